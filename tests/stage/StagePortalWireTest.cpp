@@ -132,10 +132,12 @@ TEST_F(PortalWire, APortalIntoTheShopMapKeepsTheWayBack) {
         g_nTheme = project->m_nTheme = c.fromTheme;
         g_nStage = project->m_nStage = c.fromStage;
         me.SetPos(120.4, 229.6);
-        const size_t all = peer.Requests().size(), warps = Requests(133, 0).size();
+        const size_t warps = Requests(133, 0).size();
         AddPortal(c.toTheme, 1, 1824, 416);
         Down();
-        EXPECT_EQ(Requests(133, all + 1).size(), warps + 1) << "the warp is asked for";
+        // Other requests may come before or after it: wait for the warp itself.
+        for (size_t n = peer.Requests().size() + 1; Requests(133, 0).size() < warps + 1 && peer.WaitRequests(n, 3000);) ++n;
+        EXPECT_EQ(Requests(133, 0).size(), warps + 1) << "the warp is asked for";
         if (c.keeps) {
             EXPECT_EQ(g_ReturnPoint.nTheme, c.fromTheme);
             EXPECT_EQ(g_ReturnPoint.nStage, c.fromStage);
