@@ -24,6 +24,7 @@
 #include "stage/MyStagePortalState.h"
 #include "tables/StringTbl.h"
 #include "ui/InterfaceHelpers.h"
+#include "ui/events/ReturnWarp.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 
@@ -33,6 +34,7 @@ constexpr int kWarpSoundSlotPortal = 17;
 constexpr const char16_t* kWarpSoundPortal = u"sound/Cha_Effect/Cha_warp.wav";
 constexpr int kPetWarpTheme = 1101, kPetWarpStage = 1;
 constexpr int kHighLevelWarpTheme = 1121, kHighLevelWarp = 120;
+constexpr int kShopMapTheme = 77;
 
 void PortalBox(int text, int kind) {
     ShowMessageBox(GetStringText(text), kind, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1);
@@ -160,6 +162,9 @@ void MyStage::WarpThroughPortal(jObject_MyPlayer& player, int theme, int stage, 
         }
         if (g_MyInfoState.m_byLevel >= kHighLevelWarp) request.Set<int16_t>(12, kHighLevelWarpTheme);
     }
+    // A portal into the shop map is a trip there like the shop question's: the shop's exit
+    // leads back to where it was taken.
+    if (theme == kShopMapTheme && g_nTheme != kShopMapTheme) KeepReturnPoint(player);
     g_FieldServer.SendWarpReq(request.Data());
     g_bWarpPending = true;
     m_bWarpRequested = 1;

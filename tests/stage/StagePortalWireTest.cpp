@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/PlayerIndex.h"
+#include "core/ScreenSize.h"
 #include "game/MyInfoState.h"
 #include "net/CFieldServer.h"
 #include "net/CUdpClient.h"
@@ -18,6 +19,7 @@
 #include "support/ScopedTextTables.h"
 #include "support/UdpPeers.h"
 #include "tables/StringTbl.h"
+#include "ui/events/ReturnWarp.h"
 
 namespace {
 
@@ -56,6 +58,7 @@ protected:
         ASSERT_TRUE(fixture::OpenUdpSession(kMe, 10, 2, peers));
     }
     void TearDown() override {
+        g_ReturnPoint = ReturnPoint{};
         fixture::CloseUdpSession();
         g_UdpGame = m_savedHooks;
         g_nMyPlayerIndex = -1;
@@ -110,6 +113,45 @@ TEST_F(PortalWire, APortalTellsThePeersAndTheServerThenAsksForTheWarp) {
     EXPECT_TRUE(g_bWarpPending);
     EXPECT_EQ(stage->m_bWarpRequested, 1);
     EXPECT_FALSE(peer.StreamBroken());
+}
+
+// The shop's exit warps to the kept return point: a portal into the shop map keeps the place
+// it was taken from, as the shop question's trip does; other portals, and the one out of the
+// shop map, leave the kept point as it was.
+TEST_F(PortalWire, APortalIntoTheShopMapKeepsTheWayBack) {
+    struct Case {
+        int fromTheme, fromStage, toTheme;
+        bool keeps;
+    };
+    const ReturnPoint earlier{3, 4, 500, 600, 800, 600, 0};
+    for (const Case c : {Case{10, 2, 77, true}, Case{10, 2, 12, false}, Case{77, 1, 1, false}}) {
+        SCOPED_TRACE(testing::Message() << c.fromTheme << "/" << c.fromStage << " to " << c.toTheme);
+        g_ReturnPoint = earlier;
+        g_bWarpPending = false;
+        stage->m_bWarpRequested = 0;
+        g_nTheme = project->m_nTheme = c.fromTheme;
+        g_nStage = project->m_nStage = c.fromStage;
+        me.SetPos(120.4, 229.6);
+        const size_t warps = Requests(133, 0).size();
+        AddPortal(c.toTheme, 1, 1824, 416);
+        Down();
+        // Other requests may come before or after it: wait for the warp itself.
+        for (size_t n = peer.Requests().size() + 1; Requests(133, 0).size() < warps + 1 && peer.WaitRequests(n, 3000);) ++n;
+        EXPECT_EQ(Requests(133, 0).size(), warps + 1) << "the warp is asked for";
+        if (c.keeps) {
+            EXPECT_EQ(g_ReturnPoint.nTheme, c.fromTheme);
+            EXPECT_EQ(g_ReturnPoint.nStage, c.fromStage);
+            EXPECT_EQ(g_ReturnPoint.x, 120.0);
+            EXPECT_EQ(g_ReturnPoint.y, 230.0);
+            EXPECT_EQ(g_ReturnPoint.nWidth, GetScreenWidth());
+            EXPECT_EQ(g_ReturnPoint.nHeight, GetScreenHeight());
+        } else {
+            EXPECT_EQ(g_ReturnPoint.nTheme, earlier.nTheme);
+            EXPECT_EQ(g_ReturnPoint.nStage, earlier.nStage);
+            EXPECT_EQ(g_ReturnPoint.x, earlier.x);
+            EXPECT_EQ(g_ReturnPoint.y, earlier.y);
+        }
+    }
 }
 
 TEST_F(PortalWire, AtLevel120TheRoadTo1101AsksFor1121) {

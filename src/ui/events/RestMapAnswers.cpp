@@ -20,11 +20,15 @@
 ReturnPoint g_ReturnPoint;
 int g_nWindowSizeMode = 0;
 
+void KeepReturnPoint(const jObject_MyPlayer& player) {
+    g_ReturnPoint = {g_nTheme, g_nStage, std::round(player.GetX()), std::round(player.GetY()), GetScreenWidth(),
+                     GetScreenHeight(), g_nWindowSizeMode};
+}
+
 void WarpToRestMap(MyStage& stage, const jObject_MyPlayer& player) {
     stage.CancelToggleSkills(false);
     if (!g_bWarpPending) {
-        g_ReturnPoint = {g_nTheme, g_nStage, std::round(player.GetX()), std::round(player.GetY()), GetScreenWidth(),
-                         GetScreenHeight(), g_nWindowSizeMode};
+        KeepReturnPoint(player);
         PKT_WARP_REQ r;
         r.Init();
         r.Set<int16_t>(12, 77);

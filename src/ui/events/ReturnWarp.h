@@ -11,6 +11,10 @@ struct ReturnPoint {
     int nWidth = 0, nHeight = 0, nWindowSizeMode = 0;
 };
 extern ReturnPoint g_ReturnPoint;
+class jObject_MyPlayer;
+// Keeps the player's place of this moment as the way back from the shop map: every trip there
+// keeps it, so that the shop's exit never sends the player to a place nothing kept.
+void KeepReturnPoint(const jObject_MyPlayer& player);
 // The display's window-size mode, which the warp to the rest map sets back to 0. No message,
 // window or setting names another value, so it stays 0.
 extern int g_nWindowSizeMode;

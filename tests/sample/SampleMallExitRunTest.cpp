@@ -1,0 +1,182 @@
+// The built client, headless on the sample data against the local servers, in the mall as the
+// README tells a newcomer (east into the arch, Down): Escape closes the sale window the opening
+// shows and leaves the shop up, and the shop's exit brings the player back to the first field,
+// to where the arch was taken, with every warp request the local servers saw answered. The
+// buy and gift buttons open their dialogs, which Escape and their Cancel close without a
+// request, and the one page of the list stays put under the next-pages button.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "support/HeadlessRun.h"
+#include "support/SampleLocalRun.h"
+#include "support/SampleWorld.h"
+
+namespace {
+
+// The shop's origin on the 1024 x 768 screen, its exit button (drawn centred on its place) and
+// the shop's ground, where the sale window stands while it is up.
+constexpr int kMallExitShopX = 112, kMallExitShopY = 84;
+constexpr int kMallExitButtonX = kMallExitShopX + 684, kMallExitButtonY = kMallExitShopY + 19;
+constexpr int kMallExitGroundX = 450, kMallExitGroundY = 450;
+constexpr uint32_t kMallExitGroundRgb = 0x293042;
+// A text only the sale window draws, the first field's name, and the shop's category row.
+constexpr char kMallExitSaleText[] = "Spring box";
+constexpr char kMallExitFieldName[] = "Green Vale";
+constexpr char kMallExitCategoryRow[] = "Featured | New | Popular";
+
+std::string MallExitAt(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
+
+// Into the mall through the arch, as the README has it, up to the sale window the opening shows.
+std::string MallExitIntoTheMall() {
+    std::string s = fixture::InTheWorldScript();
+    // East from the entry point (x 600) into the arch (x 700-780): the game walks by the clock,
+    // so a key held as long goes as far. Then Down inside it; the shop's gold button says the
+    // mall's shop is up, and the sale window comes once the sale groups are in.
+    s += "+10 hold 39 205\n+850ms release 39 205\n+200ms hold 40 208\n+300ms release 40 208\n";
+    s += "pixel 700 220 e7b631 dump mall\n";
+    s += std::string("drawn \"") + kMallExitSaleText + "\" dump sale\n";
+    return s;
+}
+
+std::string MallExitScript() {
+    std::string s = MallExitIntoTheMall();
+    // Escape takes the sale window away and leaves the shop on its ground.
+    s += "+1 hold 27 1\n+100ms release 27 1\n";
+    s += std::string("gone \"") + kMallExitSaleText + "\" move 1 1\n";
+    s += fixture::PixelTrigger(kMallExitGroundX, kMallExitGroundY, kMallExitGroundRgb) + "dump shop\n";
+    // The exit: the first field comes back with its name.
+    const std::string exit = MallExitAt(kMallExitButtonX, kMallExitButtonY);
+    s += "+1 move " + exit + "\n+5 click " + exit + "\n";
+    s += std::string("drawn \"") + kMallExitFieldName + "\" dump back\n";
+    s += "+10 dump last\n";
+    return s;
+}
+
+bool MallExitDraws(const std::vector<std::string>& drawn, const std::string& text) {
+    for (const std::string& t : drawn)
+        if (t.find(text) != std::string::npos) return true;
+    return false;
+}
+
+int MallExitCount(const std::string& served, const std::string& line) {
+    int n = 0;
+    for (size_t at = served.find(line); at != std::string::npos; at = served.find(line, at + 1)) ++n;
+    return n;
+}
+
+TEST(SampleMallExitRun, EscapeClosesTheSaleWindowAndTheExitLeadsBackToTheArch) {
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplemallexit", MallExitScript(), &run));
+    // The way in, then the way back: two warp requests, each answered, none refused.
+    EXPECT_EQ(MallExitCount(run.served, "field request 133 "), 2) << run.served;
+    EXPECT_EQ(MallExitCount(run.served, "warp request refused"), 0) << run.served;
+    EXPECT_NE(run.served.find("warp to 77/1 at (1824, 416)"), std::string::npos) << run.served;
+    // Back to the first field, inside the arch it was taken from, where the player stood on its
+    // ground (the feet a pixel above the ground's top row).
+    std::smatch back;
+    ASSERT_TRUE(std::regex_search(run.served, back, std::regex(R"(warp to 1/1 at \((-?\d+), (-?\d+)\))"))) << run.served;
+    const int x = std::stoi(back[1]), y = std::stoi(back[2]);
+    EXPECT_GE(x, fixture::kSampleMallPortalLeft) << run.served;
+    EXPECT_LE(x, fixture::kSampleMallPortalLeft + 80) << run.served;
+    EXPECT_NEAR(y, fixture::SampleGroundY(1, 1), 1) << run.served;
+
+    // Escape closed the sale window only: the shop is still up, with its category row.
+    const std::vector<std::string> shop = fixture::DrawnTexts(run.dumps, "shop");
+    EXPECT_FALSE(MallExitDraws(shop, kMallExitSaleText)) << "the sale window is gone";
+    EXPECT_TRUE(MallExitDraws(shop, kMallExitCategoryRow)) << "the shop stays up";
+    // Back in the world the shop draws nothing more, and its ground is gone.
+    const std::vector<std::string> world = fixture::DrawnTexts(run.dumps, "last");
+    EXPECT_TRUE(MallExitDraws(world, kMallExitFieldName));
+    EXPECT_FALSE(MallExitDraws(world, kMallExitCategoryRow)) << "the shop is closed";
+    plat::image::Bitmap last;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "last.png", last));
+    EXPECT_FALSE(fixture::NearRgb(last.At(kMallExitGroundX, kMallExitGroundY), kMallExitGroundRgb)) << "the world shows again";
+    for (const char* name : {"sale", "shop", "last"})
+        for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, name)))
+            ADD_FAILURE() << name << " draws \"" << t << "\"";
+}
+
+// The sale window's own Close button, the buy and gift buttons of the page's second cell (the
+// training sword), the Cancel buttons of the purchase and gift dialogs (both 280 wide, at the
+// origin less half their width plus 400; the purchase dialog 100 below the origin's top, the
+// gift dialog 50), and the next-pages button.
+constexpr int kMallSaleCloseX = kMallExitShopX + 160 + 196 + 28, kMallSaleCloseY = kMallExitShopY + 70 + 453 + 10;
+constexpr int kMallSwordBuyX = kMallExitShopX + 384, kMallSwordGiftX = kMallExitShopX + 431, kMallSwordY = kMallExitShopY + 210;
+constexpr int kMallDialogX = kMallExitShopX - 140 + 400;
+constexpr int kMallBuyCancelX = kMallDialogX + 142 + 28, kMallBuyCancelY = kMallExitShopY + 100 + 392 + 10;
+constexpr int kMallGiftCancelX = kMallDialogX + 142 + 28, kMallGiftCancelY = kMallExitShopY + 50 + 512 + 10;
+// The gift dialog's green OK, below where the purchase dialog ends.
+constexpr int kMallGiftOkX = kMallDialogX + 76, kMallGiftOkY = kMallExitShopY + 50 + 512;
+constexpr uint32_t kMallOkRgb = 0x507050;
+constexpr int kMallNextPagesX = kMallExitShopX + 329, kMallNextPagesY = kMallExitShopY + 580;
+// What both dialogs show for the sword: the caption of an item bought for good.
+constexpr char kMallDialogCaption[] = "Bought for good";
+
+std::string MallClick(int x, int y) {
+    const std::string at = MallExitAt(x, y);
+    return "+1 move " + at + "\n+5 click " + at + "\n";
+}
+// The mouse leaves the place where a closed dialog stood before the next click, as a player's
+// hand does on its way to another button.
+std::string MallAway() { return "+1 move 1 1\n+10 move 1 2\n"; }
+std::string MallEscape() { return "+1 hold 27 1\n+100ms release 27 1\n"; }
+std::string MallDialogUp(const char* dump) { return std::string("drawn \"") + kMallDialogCaption + "\" dump " + dump + "\n"; }
+std::string MallDialogGone(const char* dump) { return std::string("gone \"") + kMallDialogCaption + "\" dump " + dump + "\n"; }
+
+std::string MallButtonsScript() {
+    std::string s = MallExitIntoTheMall();
+    // The sale window's own Close.
+    s += MallClick(kMallSaleCloseX, kMallSaleCloseY);
+    s += std::string("gone \"") + kMallExitSaleText + "\" move 1 1\n";
+    s += fixture::PixelTrigger(kMallExitGroundX, kMallExitGroundY, kMallExitGroundRgb) + "dump shop\n";
+    // Buy opens the purchase dialog: Escape closes it, and so does its Cancel.
+    s += MallClick(kMallSwordBuyX, kMallSwordY) + MallDialogUp("buy") + MallEscape() + MallDialogGone("buy_escaped");
+    s += MallAway() + MallClick(kMallSwordBuyX, kMallSwordY) + MallDialogUp("buy_again");
+    s += MallClick(kMallBuyCancelX, kMallBuyCancelY) + MallDialogGone("buy_cancelled");
+    // Gift opens the gift dialog: the same two ways out.
+    s += MallClick(kMallSwordGiftX, kMallSwordY) + MallDialogUp("gift") + MallEscape() + MallDialogGone("gift_escaped");
+    s += MallAway() + MallClick(kMallSwordGiftX, kMallSwordY) + MallDialogUp("gift_again");
+    s += MallClick(kMallGiftCancelX, kMallGiftCancelY) + MallDialogGone("gift_cancelled");
+    // The list fills one page, so the next-pages button stays idle: the sword is still the
+    // second cell's, as its purchase dialog says.
+    s += MallClick(kMallNextPagesX, kMallNextPagesY);
+    s += MallClick(kMallSwordBuyX, kMallSwordY) + MallDialogUp("same_page") + MallEscape() + MallDialogGone("last");
+    return s;
+}
+
+TEST(SampleMallExitRun, BuyAndGiftOpenTheirDialogsWhichCloseAndOnePageStaysPut) {
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplemallbuttons", MallButtonsScript(), &run));
+    // Closed dialogs buy and give nothing; no warp was asked for but the way in.
+    for (const char* never : {"field request 231 ", "field request 233 ", "field request 252 ", "refused"})
+        EXPECT_EQ(MallExitCount(run.served, never), 0) << never << "\n" << run.served;
+    EXPECT_EQ(MallExitCount(run.served, "field request 133 "), 1) << run.served;
+    // Each dialog shows the sword with its price, and the shop stays up under and after it.
+    for (const char* name : {"buy", "buy_again", "gift", "gift_again", "same_page"}) {
+        const std::vector<std::string> drawn = fixture::DrawnTexts(run.dumps, name);
+        EXPECT_TRUE(MallExitDraws(drawn, "Training sword")) << name;
+        EXPECT_TRUE(MallExitDraws(drawn, "1,200")) << name << ": the sword's price";
+    }
+    // The gift button opened the gift dialog, and the buy button the purchase dialog, which
+    // ends above the gift dialog's OK.
+    for (const char* name : {"buy", "buy_again", "gift", "gift_again", "same_page"}) {
+        plat::image::Bitmap shown;
+        ASSERT_TRUE(fixture::ReadPng(run.dumps / (std::string(name) + ".png"), shown)) << name;
+        const int ok = fixture::CountNearRgb(shown, kMallGiftOkX + 4, kMallGiftOkY + 2, kMallGiftOkX + 16, kMallGiftOkY + 18, kMallOkRgb);
+        const bool gift = std::string(name).rfind("gift", 0) == 0;
+        if (gift)
+            EXPECT_GT(ok, 100) << name << ": the gift dialog's OK";
+        else
+            EXPECT_EQ(ok, 0) << name << ": the purchase dialog, not the gift dialog";
+    }
+    for (const char* name : {"shop", "buy_escaped", "buy_cancelled", "gift_escaped", "gift_cancelled", "last"})
+        EXPECT_TRUE(MallExitDraws(fixture::DrawnTexts(run.dumps, name), kMallExitCategoryRow)) << name << ": the shop is up";
+    for (const char* name : {"shop", "buy", "gift", "same_page", "last"})
+        for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, name)))
+            ADD_FAILURE() << name << " draws \"" << t << "\"";
+}
+
+}  // namespace
