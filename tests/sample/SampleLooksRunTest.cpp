@@ -45,7 +45,7 @@ std::string ClickLooksRun(const std::string& at) { return "+10 move " + at + "\n
 
 // West to the elder, her talk with Space, her looks answer; the window is up.
 std::string ToTheWindowLooksRun() {
-    return fixture::InTheWorldScript() + "+10 hold 37 203\n+850ms release 37 203\n" +
+    return fixture::InTheWorldScript() + fixture::WalkWestScript(fixture::BesideTheElder()) +
            "+10 hold 32 57\n+100ms release 32 57\ndrawn \"" + kTalkCaptionLooksRun + "\" move " + kLooksAnswerLooksRun +
            "\n+10 click " + kLooksAnswerLooksRun + "\ndrawn \"" + kWindowLooksRun + "\" move 1 1\n+2 dump open\n";
 }

@@ -32,10 +32,10 @@ std::string MallExitAt(int x, int y) { return std::to_string(x) + " " + std::to_
 // Into the mall through the arch, as the README has it, up to the sale window the opening shows.
 std::string MallExitIntoTheMall() {
     std::string s = fixture::InTheWorldScript();
-    // East from the entry point (x 600) into the arch (x 700-780): the game walks by the clock,
-    // so a key held as long goes as far. Then Down inside it; the shop's gold button says the
+    // East from the entry point (x 600) until the player stands inside the arch (x 700-780),
+    // then Down inside it; the shop's gold button says the
     // mall's shop is up, and the sale window comes once the sale groups are in.
-    s += "+10 hold 39 205\n+850ms release 39 205\n+200ms hold 40 208\n+300ms release 40 208\n";
+    s += fixture::WalkEastScript(fixture::InTheMallArch()) + "+200ms hold 40 208\n+300ms release 40 208\n";
     s += "pixel 700 220 e7b631 dump mall\n";
     s += std::string("drawn \"") + kMallExitSaleText + "\" dump sale\n";
     return s;

@@ -38,10 +38,10 @@ namespace {
 constexpr char kGuardSpeechSampleQuizHall[] = "Well met, Alder. The road east is safe today.";
 
 TEST(SampleQuizHallRun, TheDressedGuardInTheHallTalksByTheKey) {
-    std::string s = fixture::InTheWorldScript() + "+10 hold 39 205\n+4900ms release 39 205\n";
+    std::string s = fixture::InTheWorldScript() + fixture::WalkEastScript(fixture::InTheQuizHallArch());
     s += "+10 hold 40 208\n+300ms release 40 208\n";
     s += std::string("drawn \"") + kQuestionSampleQuizHall + "\" move 1 1\n";
-    s += "+10 hold 39 205\n+12000ms release 39 205\n+10 hold 37 203\n+1900ms release 37 203\n";
+    s += fixture::WalkEastScript(fixture::AtTheEastEnd()) + fixture::WalkWestScript(fixture::BesideTheDressedGuard());
     s += std::string("+10 hold 32 57\n+100ms release 32 57\ndrawn \"") + kGuardSpeechSampleQuizHall +
          "\" move 1 1\n+2 dump talk\n";
     s += std::string("+10 hold 27 1\n+100ms release 27 1\ngone \"") + kGuardSpeechSampleQuizHall +

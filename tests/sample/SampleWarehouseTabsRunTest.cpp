@@ -73,7 +73,7 @@ TEST(SampleWarehouseTabsRun, EachPageTabOfTheWarehouseShowsItsOwnPage) {
 
     // West to the guard at the field's west end; his answer opens the warehouse on its first page.
     std::string s = fixture::InTheWorldScript() +
-                    "+10 hold 37 203\n+2850ms release 37 203\n+10 hold 32 57\n+100ms release 32 57\n";
+                    fixture::WalkWestScript(fixture::BesideTheFirstFieldsGuard()) + "+10 hold 32 57\n+100ms release 32 57\n";
     s += "drawn \"Warehouse\" move 430 246\n+10 click 430 246\ndrawn \"No time limit\" move 1 1\n";
     const auto shown = [&firsts](int tab) {
         const CellWarehouseTabs at = CellOfWarehouseTabs(firsts[static_cast<size_t>(tab)].slot);

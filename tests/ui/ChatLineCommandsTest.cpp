@@ -436,7 +436,7 @@ protected:
         ChatCommands::SetUp();
         CheckTab(15337);
         g_MyInfoState.m_QuestData.clear();
-        for (const auto [id, state] : {std::pair{100, 1}, {194, 1}, {195, 1}, {196, 1}, {197, 1}, {200, 2}, {300, 0}}) {
+        for (const auto& [id, state] : {std::pair{100, 1}, {194, 1}, {195, 1}, {196, 1}, {197, 1}, {200, 2}, {300, 0}}) {
             QUESTDATA& q = g_MyInfoState.m_QuestData[id];
             q.idx = static_cast<uint32_t>(id);
             q.state = static_cast<uint8_t>(state);
