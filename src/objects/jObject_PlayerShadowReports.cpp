@@ -10,6 +10,7 @@
 #include "net/GameHeader.h"
 #include "net/PacketSeq.h"
 #include "net/UdpPeerMessages.h"
+#include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PlayerShadow.h"
 #include "ui/DisplaySelections.h"
 
@@ -33,6 +34,10 @@ int16_t TierWord() {
     return static_cast<int16_t>(g_MyInfoState.m_Combat.nDisplayItemKind * 1000 + g_nDisplaySelection2 + 1);
 }
 
+// The guild field of the reports: the local player's guild id + 1 (0 none), as every reader of
+// the movement messages takes it, the shadow's own handler here included.
+int32_t ShadowReportGuildField() { return g_pMyPlayer ? g_pMyPlayer->m_nGuildId + 1 : 0; }
+
 uint8_t Decoration() { return static_cast<uint8_t>(g_MyInfoState.m_Combat.nEffectItemKind); }
 
 bool AirborneJump(int js) { return js == 1 || js == 2 || js == 3 || js == 5 || js == 7; }
@@ -45,7 +50,7 @@ void SendSpeed(jObject_PlayerShadow& s) {
     r.Set<float>(24, static_cast<float>(s.m_dX.Get()));
     r.Set<float>(28, static_cast<float>(s.m_dY.Get()));
     r.Set<uint8_t>(32, Decoration());
-    r.Set<int32_t>(36, g_nDisplaySelection1 + 1);
+    r.Set<int32_t>(36, ShadowReportGuildField());
     r.Set<int16_t>(40, TierWord());
     g_UdpClient.SendShadowSpeed(&r);
     if (g_nTheme != 0) ToServerPlayerShadowReports(r);
@@ -59,7 +64,7 @@ void SendMove(jObject_PlayerShadow& s) {
     r.Set<float>(24, s.m_fSpeed);
     r.Set<int8_t>(28, s.GetDirection());
     r.Set<uint8_t>(29, Decoration());
-    r.Set<int32_t>(32, g_nDisplaySelection1 + 1);
+    r.Set<int32_t>(32, ShadowReportGuildField());
     r.Set<int16_t>(36, TierWord());
     r.Set<int32_t>(40, g_MyInfoState.m_Combat.nNamePlateKind);
     g_UdpClient.SendShadowMove(&r);

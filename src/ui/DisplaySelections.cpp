@@ -1,3 +1,3 @@
 #include "ui/DisplaySelections.h"
 
-int g_nDisplaySelection1 = -1, g_nDisplaySelection2 = -1;
+int g_nDisplaySelection2 = -1;

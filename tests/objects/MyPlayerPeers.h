@@ -32,7 +32,7 @@ protected:
     }
     ~MyPlayerOnPeers() override {
         fixture::CloseUdpSession();
-        g_nDisplaySelection1 = g_nDisplaySelection2 = -1;
+        g_nDisplaySelection2 = -1;
         g_UdpGame = m_savedHooks;
     }
     std::vector<fixture::Datagram> PeerGot() { return peers.Peer(0).All(150); }

@@ -114,11 +114,13 @@ TEST_F(MyPlayerTail, TheSpellReportCutsItsPositionToSixteenBits) {
     }
 }
 
-TEST_F(MyPlayerTail, TheMoveCarriesTheDisplaySelectionsAndItemKinds) {
+// The guild field carries the player's own guild + 1, as the move's readers (the client's own
+// handler of what it sends among them) take it: a field of 0 would leave the player guildless.
+TEST_F(MyPlayerTail, TheMoveCarriesTheGuildTheDisplaySelectionAndItemKinds) {
     g_MyInfoState.m_Combat.nDisplayItemKind = 3;
     g_MyInfoState.m_Combat.nEffectItemKind = 9;
-    g_nDisplaySelection1 = 4;
     g_nDisplaySelection2 = 1;
+    p->m_nGuildId = 4;
     p->m_fSpeed = 1.0f;
     p->ProcessAction();
     const auto got = PeerGot();

@@ -1,8 +1,8 @@
 // The built client, headless on the sample data against the local servers, doing more of what
 // the README's walk through the sample world tells a newcomer: the menu bar names each of its
 // buttons, and each entry of its menus, while the mouse is over it; the guild window's Reject
-// answers a join request; and a second client comes into the same world as the second
-// character.
+// answers a join request; a second client comes into the same world as the second
+// character; and the name plate takes the guild's tag by turns with the name.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -141,3 +141,15 @@ TEST(SampleReadmeClaims2Run, ASecondClientEntersTheFirstFieldAsTheSecondCharacte
 }
 
 }  // namespace
+
+// The name plate shows the guild's tag by turns with the name, and still does after the player
+// has walked: each step's move report carries the guild the client's own handler reads back.
+TEST(SampleReadmeClaims2Run, TheNamePlateShowsTheGuildsTagByTurnsAlsoAfterAWalk) {
+    std::string s = fixture::InTheWorldScript() + "drawn \"[Lanterns]\" dump tag_at_entry\n";
+    s += fixture::WalkWestScript(fixture::BesideTheElder());
+    s += "drawn \"Alder\" dump name_after_walk\ndrawn \"[Lanterns]\" dump tag_after_walk\n+10 dump last\n";
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplenameplatetag", s, &run));
+    EXPECT_TRUE(DrawsReadmeClaims2(fixture::DrawnTexts(run.dumps, "tag_after_walk"), "[Lanterns]"));
+    EXPECT_TRUE(DrawsReadmeClaims2(fixture::DrawnTexts(run.dumps, "name_after_walk"), "Alder"));
+}

@@ -118,28 +118,12 @@ TEST_F(NpcDialogOpen, AnEquipmentNpcTalksAsAPlainOneDoes) {
     g_mapNpcByKind.erase(kSmith);
 }
 
-// The quest reward record as a test found it, put back when it ends.
-struct SavedQuestRewardNpcDialog {
-    SavedQuestRewardNpcDialog() {
-        std::copy(std::begin(g_QuestReward), std::end(g_QuestReward), entries);
-        std::copy(std::begin(g_anRewardSelection), std::end(g_anRewardSelection), selection);
-    }
-    ~SavedQuestRewardNpcDialog() {
-        std::copy(std::begin(entries), std::end(entries), g_QuestReward);
-        std::copy(std::begin(selection), std::end(selection), g_anRewardSelection);
-        g_nRewardQuestId = quest;
-    }
-    QuestRewardEntry entries[4];
-    int32_t selection[2];
-    int32_t quest = g_nRewardQuestId;
-};
-
 // A talk starts with the reward record empty, whatever was left in it (the quest item's loader
 // stores quest 0 when no quest item is carried, an earlier quest talk its quest and rewards):
 // the dialog's reward line shows a quest 0 or above, so a talk of no quest must leave -1. A
 // quest the talk's own script sets is kept, since the record is emptied before the script runs.
 TEST_F(NpcDialogOpen, ATalkStartsWithNoRewardButItsOwnQuests) {
-    const SavedQuestRewardNpcDialog saved;
+    const fixture::SavedQuestReward saved;
     AddNpc(kMarta, u"Marta", fixture::NpcTalkSpeakingFunctions("Hello."));
     AddNpc(kGate, u"Gatekeeper",
            {{"npcsay", "function npcsay(npc)\n  NPC_SAY(npc, 0, \"Done it?\")\n  SET_QUEST_STATE(5, 0)\nend\n"}});

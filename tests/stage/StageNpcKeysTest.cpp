@@ -252,27 +252,11 @@ TEST_F(NpcKeys, HoldingAnArrowMovesTheHighlightOneAnswerPerPress) {
     EXPECT_EQ(stage->m_nHighlight, first + 1);
 }
 
-// The quest reward record and its chosen entry as a test found them, put back when it ends.
-struct SavedRewardNpcKeys {
-    SavedRewardNpcKeys() {
-        std::copy(std::begin(g_QuestReward), std::end(g_QuestReward), entries);
-        std::copy(std::begin(g_anRewardSelection), std::end(g_anRewardSelection), selection);
-    }
-    ~SavedRewardNpcKeys() {
-        std::copy(std::begin(entries), std::end(entries), g_QuestReward);
-        std::copy(std::begin(selection), std::end(selection), g_anRewardSelection);
-        g_nRewardQuestId = quest;
-    }
-    QuestRewardEntry entries[4];
-    int32_t selection[2];
-    int32_t quest = g_nRewardQuestId;
-};
-
 // The grid is the dialogue's two-by-two reward slots over the reward record the talk's own
 // script filled (three rewards, the fourth slot empty): the arrows move the slots' chosen entry,
 // the one the reward button takes, and never onto the empty slot.
 TEST_F(NpcKeys, TheGridPickMovesTheChosenRewardOverTheTalksRewardsOnly) {
-    const SavedRewardNpcKeys saved;
+    const fixture::SavedQuestReward saved;
     AddNpc(kMarta, u"Marta",
            {{"npcsay", "function npcsay(npc)\n  NPC_SAY(npc, 0, \"Done it?\")\n  SET_QUEST_STATE(5, 0)\nend\n"},
             {"getRewardSkill", "function getRewardSkill(q)\n  return 0\nend\n"},

@@ -5,12 +5,15 @@
 // connection's loopback peer. Everything the keys change is put back afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/MapNumbers.h"
 #include "core/SceneState.h"
+#include "game/QuestRewards.h"
 #include "game/ScriptEngine.h"
 #include "gui/MessageBox.h"
 #include "media/input/cInputLayer.h"
@@ -25,6 +28,7 @@
 #include "stage/MyStagePortalState.h"
 #include "support/FieldSessionTest.h"
 #include "support/MessageBoxProbe.h"
+#include "ui/CGUIListBoxTree.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedCwd.h"
 #include "support/ScriptWriter.h"
@@ -149,6 +153,25 @@ protected:
     std::unique_ptr<MyStage> stage;
     std::vector<std::unique_ptr<jObject_NPC>> npcs;
     jObject_MyPlayer me;
+};
+
+// The quest reward record, its chosen entries and its quest as a test found them, put back when
+// it ends: a talk's script fills them.
+struct SavedQuestReward {
+    SavedQuestReward() {
+        std::copy(std::begin(g_QuestReward), std::end(g_QuestReward), entries);
+        std::copy(std::begin(g_anRewardSelection), std::end(g_anRewardSelection), selection);
+    }
+    ~SavedQuestReward() {
+        std::copy(std::begin(entries), std::end(entries), g_QuestReward);
+        std::copy(std::begin(selection), std::end(selection), g_anRewardSelection);
+        g_nRewardQuestId = quest;
+    }
+    SavedQuestReward(const SavedQuestReward&) = delete;
+    SavedQuestReward& operator=(const SavedQuestReward&) = delete;
+    QuestRewardEntry entries[4];
+    int32_t selection[2];
+    int32_t quest = g_nRewardQuestId;
 };
 
 }  // namespace fixture
