@@ -599,6 +599,9 @@ public:
     uint8_t m_bAuraOn = 1;
     int32_t m_nAuraBurst = 0;
     int32_t m_nGuildId = -1;
+    // The movement reports' guild field: the guild id + 1 (0 none), wrapping as the 32-bit field
+    // does for an id the messenger's record gave at the top of the range.
+    int32_t ReportedGuildField() const { return static_cast<int32_t>(static_cast<uint32_t>(m_nGuildId) + 1u); }
     int32_t m_nGuildState = -1;
     // The guild-list record value of the messenger's own-guild reply (-1 none).
     int32_t m_nGuildRecord = -1;

@@ -101,7 +101,7 @@ void jObject_MyPlayer::ReportMovement() {
             r.Set<float>(24, static_cast<float>(m_dX.Get()));
             r.Set<float>(28, static_cast<float>(m_dY.Get()));
             r.Set<uint8_t>(32, static_cast<uint8_t>(g_MyInfoState.m_Combat.nEffectItemKind));
-            r.Set<int32_t>(36, m_nGuildId + 1);
+            r.Set<int32_t>(36, ReportedGuildField());
             r.Set<int16_t>(40, DisplayWord());
             g_UdpClient.SendPlayerSpeed(&r);
             if (g_nTheme != 0) ToServer(r);
@@ -127,7 +127,7 @@ PKT_UDP_PLAYER_MOVE jObject_MyPlayer::MakePlayerMove() {
     r.Set<float>(24, m_fSpeed);
     r.Set<int8_t>(28, GetDirection());
     r.Set<uint8_t>(29, static_cast<uint8_t>(g_MyInfoState.m_Combat.nEffectItemKind));
-    r.Set<int32_t>(32, m_nGuildId + 1);
+    r.Set<int32_t>(32, ReportedGuildField());
     r.Set<int16_t>(36, DisplayWord());
     r.Set<int32_t>(40, g_MyInfoState.m_Combat.nNamePlateKind);
     r.Set<int32_t>(44, g_pProject && g_pProject->FindPlayer(m_nServerId) ? 1 : 0);
@@ -142,7 +142,7 @@ void jObject_MyPlayer::SendKiteMove() {
     r.Set<float>(24, static_cast<float>(m_Kite.m_nSpare1));
     r.Set<uint8_t>(28, static_cast<uint8_t>(m_Kite.m_nSpare2 & 0xFF));
     r.Set<uint8_t>(29, 255);
-    r.Set<int32_t>(32, m_nGuildId + 1);
+    r.Set<int32_t>(32, ReportedGuildField());
     r.Set<int16_t>(36, DisplayWord());
     r.Set<int32_t>(40, g_MyInfoState.m_Combat.nNamePlateKind);
     r.Set<int32_t>(44, 0);

@@ -36,7 +36,7 @@ int16_t TierWord() {
 
 // The guild field of the reports: the local player's guild id + 1 (0 none), as every reader of
 // the movement messages takes it, the shadow's own handler here included.
-int32_t ShadowReportGuildField() { return g_pMyPlayer ? g_pMyPlayer->m_nGuildId + 1 : 0; }
+int32_t ShadowReportGuildField() { return g_pMyPlayer ? g_pMyPlayer->ReportedGuildField() : 0; }
 
 uint8_t Decoration() { return static_cast<uint8_t>(g_MyInfoState.m_Combat.nEffectItemKind); }
 

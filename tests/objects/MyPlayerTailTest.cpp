@@ -120,14 +120,21 @@ TEST_F(MyPlayerTail, TheMoveCarriesTheGuildTheDisplaySelectionAndItemKinds) {
     g_MyInfoState.m_Combat.nDisplayItemKind = 3;
     g_MyInfoState.m_Combat.nEffectItemKind = 9;
     g_nDisplaySelection2 = 1;
-    p->m_nGuildId = 4;
-    p->m_fSpeed = 1.0f;
-    p->ProcessAction();
-    const auto got = PeerGot();
-    ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(At<uint8_t>(got[0], 29), 9);
-    EXPECT_EQ(At<int32_t>(got[0], 32), 5);
-    EXPECT_EQ(At<int16_t>(got[0], 36), 3 * 1000 + 1 + 1);
+    // None, a guild, and the top of the range, which wraps as the field does (its readers take a
+    // field of 0 or below for no guild).
+    const struct {
+        int32_t guild, field;
+    } cases[] = {{-1, 0}, {4, 5}, {INT32_MAX, INT32_MIN}};
+    for (const auto& c : cases) {
+        p->m_nGuildId = c.guild;
+        p->m_fSpeed = p->m_fSpeed == 1.0f ? 2.0f : 1.0f;  // a changed speed is reported
+        p->ProcessAction();
+        const auto got = PeerGot();
+        ASSERT_EQ(got.size(), 1u) << c.guild;
+        EXPECT_EQ(At<uint8_t>(got[0], 29), 9);
+        EXPECT_EQ(At<int32_t>(got[0], 32), c.field) << c.guild;
+        EXPECT_EQ(At<int16_t>(got[0], 36), 3 * 1000 + 1 + 1);
+    }
 }
 
 TEST_F(MyPlayerTail, ASlideSwallowsTheMovementReport) {
