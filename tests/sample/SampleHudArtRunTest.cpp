@@ -2,7 +2,8 @@
 // field shows around the player. The day's missions' banner drops in rolled up and unrolls
 // before its title fades in, the title says what the banner is, and the ribbon is tall enough
 // for the mission line under the title. The minimap's map name and region word end before the
-// server's name, which stays in its place. The quest book's pictures end inside its edges.
+// server's name, which stays in its place. The minimap's frame leaves its map to be seen, with the
+// player's mark on it. The quest book's pictures end inside its edges.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -26,6 +27,10 @@ constexpr int kServerXHudArt = 150, kServerWHudArt = 47;
 // The quest book at (240, 100).
 constexpr int kBookXHudArt = 240, kBookYHudArt = 100;
 constexpr uint32_t kWindowEdgeHudArt = 0x98A8C8, kMinimapGroundHudArt = 0x425942;
+// The minimap's map lies at (7, 27) in the panel, 198 x 111; the sample's mark sheet draws the
+// player's mark in its one colour.
+constexpr int kMinimapMapXHudArt = 7, kMinimapMapYHudArt = 27, kMinimapMapWHudArt = 198, kMinimapMapHHudArt = 111;
+constexpr uint32_t kMinimapMarkHudArt = 0x00F800;
 
 int TitleInkXHudArt() {
     const fixture::MissionTitleLayout t = fixture::NewMissionsTitleLayout();
@@ -104,6 +109,16 @@ void CheckMinimapNamesHudArt(const fixture::SampleLocalRunResult& run) {
     EXPECT_LE(white.second, server + kServerWHudArt) << "the server's name passes its place";
 }
 
+void CheckMinimapMapHudArt(const fixture::SampleLocalRunResult& run) {
+    const plat::image::Bitmap world = DumpHudArt(run, "world");
+    // Inside the frame's border (a pixel all round) only the map and what lies on it are drawn:
+    // the frame is drawn after the map, so a ground there hides the map.
+    const int x0 = kMinimapXHudArt + kMinimapMapXHudArt + 1, y0 = kMinimapMapYHudArt + 1;
+    const int x1 = x0 + kMinimapMapWHudArt - 2, y1 = y0 + kMinimapMapHHudArt - 2;
+    EXPECT_EQ(fixture::CountNearRgb(world, x0, y0, x1, y1, kMinimapGroundHudArt), 0) << "the frame covers the map";
+    EXPECT_GT(fixture::CountNearRgb(world, x0, y0, x1, y1, kMinimapMarkHudArt), 0) << "the player's mark";
+}
+
 void CheckQuestBookHudArt(const fixture::SampleLocalRunResult& run) {
     const plat::image::Bitmap book = DumpHudArt(run, "book");
     const int w = fixture::kQuestBookW, h = fixture::kQuestBookH;
@@ -115,7 +130,7 @@ void CheckQuestBookHudArt(const fixture::SampleLocalRunResult& run) {
         << "the bottom edge";
 }
 
-TEST(SampleHudArtRun, TheBannerTheMinimapsNamesAndTheQuestBookShowWhole) {
+TEST(SampleHudArtRun, TheBannerTheMinimapsNamesAndMapAndTheQuestBookShowWhole) {
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplehudart", HudArtScript(), &run));
     {
@@ -125,6 +140,10 @@ TEST(SampleHudArtRun, TheBannerTheMinimapsNamesAndTheQuestBookShowWhole) {
     {
         SCOPED_TRACE("the minimap's names");
         CheckMinimapNamesHudArt(run);
+    }
+    {
+        SCOPED_TRACE("the minimap's map");
+        CheckMinimapMapHudArt(run);
     }
     {
         SCOPED_TRACE("the quest book");

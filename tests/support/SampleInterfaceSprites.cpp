@@ -50,7 +50,8 @@ const Special kSpecial[] = {
     {"btn_Menu_Main_Dictionary_ReS3.spr", {44, 43, 4, 0x405070}},
     {"btn_Menu_Main_Setting_ReS3.spr", {44, 43, 4, 0x405070}},
     {"btn_soulshop_ReS3.spr", {44, 43, 4, 0x705040}},
-    {"dialog_minimap2.spr", {230, 180, 2, 0x304830}},
+    // Written by MinimapPanel: the normal panel's size.
+    {"dialog_minimap2.spr", {230, 180, 3, 0x304830}},
     {"Dialog_charinfo.spr", {300, 60, 1, 0x302840}},
     // The NPC talk: as large as its speech, its answer column (x 140, from y 45 down) and its
     // bottom row of buttons (y 301-332) need, so that a click on an answer lands in the window.
@@ -174,6 +175,32 @@ std::vector<uint8_t> ChatHandle(const std::string& name) {
     });
 }
 
+// The minimap's frames, one a panel size (folded, normal, large). The dialog draws its map before
+// its frame, so each open frame is clear where the map lies (the map area at (7, 27), less the
+// twenty and nineteen pixels the map keeps from its area's width and height) but for a pixel of
+// border all round, and the folded frame is only the title band with the tabs' row. The ground
+// keeps the shade the shown frame had when the panel was one plain frame.
+std::vector<uint8_t> MinimapPanel(const std::string& name) {
+    struct Size {
+        int w, h, mapW, mapH;
+    };
+    constexpr Size kSizes[] = {{230, 52, 0, 0}, {230, 180, 218, 130}, {530, 440, 518, 406}};
+    constexpr int kMapX = 7, kMapY = 27;
+    std::vector<FrameRecord> frames;
+    for (int f = 0; f < 3; ++f) {
+        const Size& z = kSizes[f];
+        std::vector<uint16_t> px(static_cast<size_t>(z.w * z.h), Opaque1555(0x405840));
+        for (int y = kMapY + 1; y < kMapY + z.mapH - 19 - 1; ++y)
+            for (int x = kMapX + 1; x < kMapX + z.mapW - 20 - 1; ++x) px[static_cast<size_t>(y * z.w + x)] = 0;
+        FrameRecord r;
+        r.body = {{0, 0, z.w, z.h}};
+        r.hasImage = true;
+        r.image = Image16(1, z.w, z.h, px);
+        frames.push_back(std::move(r));
+    }
+    return WriteSprite(name, "sample", frames);
+}
+
 std::vector<uint8_t> HudGauges(const std::string& name) {
     const struct {
         int w, h;
@@ -189,6 +216,7 @@ std::vector<uint8_t> InterfaceSpriteBytes(const std::string& name) {
     if (name == "Static_GameInfoTab.spr") return GameInfoTab(name);
     if (name == "HpSpExp_ReS3.spr") return HudGauges(name);
     if (name == "btn_chatSize_ReS3.spr") return ChatHandle(name);
+    if (name == "dialog_minimap2.spr") return MinimapPanel(name);
     if (std::vector<uint8_t> own = SampleWorldSpriteBytes(name); !own.empty()) return own;
     if (std::vector<uint8_t> own = SampleSlotArtBytes(name); !own.empty()) return own;
     if (std::vector<uint8_t> own = SampleWarSpriteBytes(name); !own.empty()) return own;
