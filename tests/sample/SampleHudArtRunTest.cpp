@@ -3,7 +3,7 @@
 // before its title fades in, the title says what the banner is, and the ribbon is tall enough
 // for the mission line under the title. The minimap's map name and region word end before the
 // server's name, which stays in its place. The minimap's frame leaves its map to be seen, with the
-// player's mark on it. The quest book's pictures end inside its edges.
+// player's and the other player's marks on it. The quest book's pictures end inside its edges.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include "platform/ImageFile.h"
 #include "support/HeadlessRun.h"
 #include "support/SampleLocalRun.h"
+#include "support/SampleMinimapMarks.h"
 #include "support/SampleMissionBanner.h"
 #include "support/SampleTradeTexts.h"
 #include "support/SampleWindowArt.h"
@@ -27,10 +28,8 @@ constexpr int kServerXHudArt = 150, kServerWHudArt = 47;
 // The quest book at (240, 100).
 constexpr int kBookXHudArt = 240, kBookYHudArt = 100;
 constexpr uint32_t kWindowEdgeHudArt = 0x98A8C8, kMinimapGroundHudArt = 0x425942;
-// The minimap's map lies at (7, 27) in the panel, 198 x 111; the sample's mark sheet draws the
-// player's mark in its one colour.
+// The minimap's map lies at (7, 27) in the panel, 198 x 111.
 constexpr int kMinimapMapXHudArt = 7, kMinimapMapYHudArt = 27, kMinimapMapWHudArt = 198, kMinimapMapHHudArt = 111;
-constexpr uint32_t kMinimapMarkHudArt = 0x00F800;
 
 int TitleInkXHudArt() {
     const fixture::MissionTitleLayout t = fixture::NewMissionsTitleLayout();
@@ -116,7 +115,9 @@ void CheckMinimapMapHudArt(const fixture::SampleLocalRunResult& run) {
     const int x0 = kMinimapXHudArt + kMinimapMapXHudArt + 1, y0 = kMinimapMapYHudArt + 1;
     const int x1 = x0 + kMinimapMapWHudArt - 2, y1 = y0 + kMinimapMapHHudArt - 2;
     EXPECT_EQ(fixture::CountNearRgb(world, x0, y0, x1, y1, kMinimapGroundHudArt), 0) << "the frame covers the map";
-    EXPECT_GT(fixture::CountNearRgb(world, x0, y0, x1, y1, kMinimapMarkHudArt), 0) << "the player's mark";
+    // The player's own mark, and the second player's (on the same field) in a mark of its own.
+    EXPECT_GT(fixture::CountNearRgb(world, x0, y0, x1, y1, fixture::kMinimapSelfMarkRgb), 0) << "the player's mark";
+    EXPECT_GT(fixture::CountNearRgb(world, x0, y0, x1, y1, fixture::kMinimapPlayerMarkRgb), 0) << "the other player's mark";
 }
 
 void CheckQuestBookHudArt(const fixture::SampleLocalRunResult& run) {

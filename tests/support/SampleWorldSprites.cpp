@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "support/SampleMinimapMarks.h"
 #include "support/SolidSprite.h"
 #include "support/SpriteWriter.h"
 
@@ -75,6 +76,7 @@ std::vector<uint8_t> SampleWorldSpriteBytes(const std::string& name) {
     if (name == "nameboard7.spr") return NameBoardSheet(0xA040C0);
     if (name == "nameboard9.spr") return NameBoardSheet(0x40C060);
     if (name == "NPC_Illust_BG.spr") return PortraitFrameSheet();
+    if (std::vector<uint8_t> marks = SampleMinimapMarkBytes(name); !marks.empty()) return marks;
     return {};
 }
 
