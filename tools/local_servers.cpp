@@ -374,10 +374,10 @@ int main(int argc, char** argv) {
     fixture::BoardRelaySide relayFirst, relaySecond;
     relayFirst.field = &field;
     relayFirst.index = welcome.playerIndex;
-    relayFirst.shown.entry.Id(welcome.playerIndex).Name(first.name).Pos(road.x, road.y).Gender(1).Level(12).ShowAll().Worn(road.myWorn);
+    relayFirst.shown.entry.Id(welcome.playerIndex).Name(first.name).Pos(road.x, road.y).Gender(1).Level(12).ShowAll().Body(road.myBody).Worn(road.myWorn);
     relaySecond.field = &field2;
     relaySecond.index = welcome2.playerIndex;
-    relaySecond.shown.entry.Id(welcome2.playerIndex).Name(road2.myName).Pos(road2.x, road2.y).Gender(2).Level(7).ShowAll().Worn(road2.myWorn);
+    relaySecond.shown.entry.Id(welcome2.playerIndex).Name(road2.myName).Pos(road2.x, road2.y).Gender(2).Level(7).ShowAll().Body(road2.myBody).Worn(road2.myWorn);
     fixture::SampleBoardRelay boardRelay(relayFirst, relaySecond);
     // The pedlar's store: each purchase and buy-back request is logged; a blade bought comes
     // into the first page, paid from the purse the entry gave.

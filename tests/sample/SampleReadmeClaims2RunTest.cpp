@@ -97,8 +97,8 @@ TEST(SampleReadmeClaims2Run, TheGuildWindowsRejectAnswersAJoinRequest) {
 
 // A second client on the second channel server of the local servers, as the run script starts
 // it beside the first: it enters the first field as the second character while the first
-// client is in the world, and the servers print its requests.
-TEST(SampleReadmeClaims2Run, ASecondClientEntersTheFirstFieldAsTheSecondCharacter) {
+// client is in the world, shows the first client's character, and the servers print its requests.
+TEST(SampleReadmeClaims2Run, ASecondClientEntersTheFirstFieldAsTheSecondCharacterAndSeesTheFirst) {
     using namespace std::chrono_literals;
     fixture::FixtureDir dir("vdsampletwoclients"), dir2("vdsampletwoclients2");
     std::string why;
@@ -120,7 +120,8 @@ TEST(SampleReadmeClaims2Run, ASecondClientEntersTheFirstFieldAsTheSecondCharacte
     // The second comes in while the first is in the world; its own name on its plate and the
     // field's on its minimap.
     const auto script2 = dir2.Write("input.txt", fixture::EnterWorldScript() + "log \"Stage FadeIn End\" move 1 1\n" +
-                                                     "drawn \"Green Vale\" move 1 1\ndrawn \"Brisk\" dump field\n+10 dump last\n");
+                                                     "drawn \"Green Vale\" move 1 1\ndrawn \"Brisk\" dump field\n" +
+                                                     "drawn \"Alder\" dump other\n+10 dump last\n");
     ASSERT_TRUE(second.Start(dir2.Path(), {"KOREA", "127.0.0.1", servers.SecondPort(), "BAT", "--headless"},
                              fixture::HeadlessRunEnv(script2, dumps2), &why))
         << why;
@@ -136,7 +137,10 @@ TEST(SampleReadmeClaims2Run, ASecondClientEntersTheFirstFieldAsTheSecondCharacte
     EXPECT_NE(served.find("second client: field request "), std::string::npos) << served;
     const std::vector<std::string> drawn = fixture::DrawnTexts(dumps2, "field");
     EXPECT_TRUE(DrawsReadmeClaims2(drawn, "Green Vale"));
-    EXPECT_FALSE(DrawsReadmeClaims2(drawn, "Alder")) << "the second client is not the first character";
+    // It is the second character (its field server's player 3), and it shows the first client's
+    // character beside its own.
+    EXPECT_NE(second.Log().find("field connection start (20): player 3,"), std::string::npos) << second.Log();
+    EXPECT_TRUE(DrawsReadmeClaims2(fixture::DrawnTexts(dumps2, "other"), "Alder"));
     for (const std::string& t : fixture::PlaceholderTexts(drawn)) ADD_FAILURE() << "the second client draws \"" << t << "\"";
 }
 
