@@ -421,8 +421,8 @@ public:
     int8_t m_cAmmoSlot = -1;
     int32_t m_nField212 = 1;
     _ITEM_INFO m_aStorage[5][40];
-    // Storage tabs 1-3 are usable while their unlock flag is set; tab 0 always is. No message
-    // names the flags, so only tab 0 is.
+    // Storage tabs 1-3 are usable while their unlock flag is set; tab 0 always is. A tab's page
+    // message opens it unless its time is 0, and its time line closes it once the date passes.
     int32_t m_anStorageUnlocked[4] = {1, 0, 0, 0};
     _QUICKSLOT_INFO m_aQuickSlot[kQuickSlots];
     int64_t m_i64StoreMoney = 0;

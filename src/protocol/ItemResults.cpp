@@ -139,6 +139,9 @@ void OnStoragePage(const PKT_SC_170& r) {
     // The page value is the page's time: what the warehouse's expiry line shows and whether its
     // grid is open (the four tabs; the fifth page has none).
     if (page < 4) g_anStorageTabExpiry[page] = g_anStoragePageValue[page];
+    // A page with a time is open to the player (for good or until its date); with none it is
+    // closed: deposits and withdrawals on it are refused before anything is sent.
+    if (page >= 1 && page <= 3) g_MyInfoState.m_anStorageUnlocked[page] = g_anStoragePageValue[page] != 0;
 }
 
 void OnStorageMoney(const PKT_SC_171& r) { g_MyInfoState.m_i64StoreMoney = r.Get<int64_t>(12); }

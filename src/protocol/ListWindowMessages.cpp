@@ -27,6 +27,7 @@
 #include "ui/GameDialogs.h"
 #include "ui/InterfaceHelpers.h"
 #include "ui/ItemProcessWindow.h"
+#include "ui/StaticRenderState.h"
 #include "ui/handlers/auction/AuctionTabs.h"
 
 int32_t g_anRegistrationTimes[6] = {};
@@ -366,6 +367,13 @@ void OnGmInfo(const void* record) {
     if (!IsGameMaster()) return;
     CGUIDialog* w = FindGameDialog(24000);
     if (!w) return;
+    // The record is another character's storage: its four pages of forty records from 12 and
+    // its money at 29452 (low word first). The storage window shows them, not the player's own,
+    // until it is closed.
+    static_assert(sizeof g_aSecondStorage == 4 * 40 * 184, "four pages of forty item records");
+    std::memcpy(g_aSecondStorage, g_abGmInfoRecord + 12, sizeof g_aSecondStorage);
+    std::memcpy(&g_nSecondStorageMoney, g_abGmInfoRecord + 12 + sizeof g_aSecondStorage, sizeof g_nSecondStorageMoney);
+    g_bSecondStorage = 1;
     w->SetVisible(true);
     CGUIDialog::ClearFocus();
     w->SetLocation(w->m_x, 100);

@@ -1,8 +1,8 @@
 #pragma once
 // Values of the storage and name board windows that their statics show. The storage page message
 // (170) gives each tab's time with its contents; until it comes tab 0 has no expiry and the others
-// are closed. The second storage money and the name board come in no message the client knows,
-// so they keep their start values: none, and an empty board.
+// are closed. The game master's information record (974) brings the second storage money with
+// that storage. The name board comes in no message the client knows, so it stays empty.
 #include <cstdint>
 
 // Money of the second storage contents (shown while g_bSecondStorage is set).

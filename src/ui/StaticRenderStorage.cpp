@@ -90,8 +90,12 @@ void DrawStorageExpiryStatic(CGUIStatic& s) {
         if (localtime_r(&when, &local))
             line = FormatFilled(GetStringText(1074013), {int64_t{local.tm_year + 1900}, int64_t{local.tm_mon + 1},
                                                          int64_t{local.tm_mday}, int64_t{local.tm_hour}});
-        // The grid's veil reads the tab as closed from the next frame on.
-        if (std::time(nullptr) > when) g_anStorageTabExpiry[tab] = 0;
+        // The grid's veil reads the tab as closed from the next frame on, and so do the
+        // transfers.
+        if (std::time(nullptr) > when) {
+            g_anStorageTabExpiry[tab] = 0;
+            if (tab >= 1) g_MyInfoState.m_anStorageUnlocked[tab] = 0;
+        }
     }
     SelectFontSlot(0);
     QueueStaticText(o.x, o.y, line.c_str(), kStyleCentred, kYellowText);

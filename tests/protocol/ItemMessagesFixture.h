@@ -101,6 +101,7 @@ protected:
         g_byFishingStage = g_byCollectState = 0;
         for (int32_t& v : g_anStoragePageValue) v = 0;
         for (int t = 0; t < 4; ++t) g_anStorageTabExpiry[t] = t == 0 ? -1 : 0;
+        for (int t = 0; t < 4; ++t) g_MyInfoState.m_anStorageUnlocked[t] = t == 0;
         ResetSound();
     }
     // A fresh mixer: no slot has been played.

@@ -120,6 +120,26 @@ TEST_F(ItemResults, AStoragePageReplacesItsFortyRecordsAndTheMoneyIsSixtyFourBit
     EXPECT_EQ(g_MyInfoState.m_i64StoreMoney, money);
 }
 
+// A page's time opens its tab to deposits and withdrawals: for good (-1) or until a date; a page
+// without one (0) is closed. The first tab is open whatever its page says.
+TEST_F(ItemResults, AStoragePagesTimeOpensOrClosesItsTab) {
+    struct Case {
+        int32_t page, time, unlocked;
+    };
+    const Case cases[] = {{1, -1, 1}, {2, 2000000000, 1}, {3, 0, 0}, {2, 0, 0}, {1, 5, 1}, {0, 0, 1}};
+    Bytes body(7380 - 12, 0);
+    auto put = [&](size_t at, int32_t v) { std::memcpy(&body[at - 12], &v, 4); };
+    for (const Case& c : cases) {
+        for (int t = 1; t < 4; ++t) g_MyInfoState.m_anStorageUnlocked[t] = 1 - c.unlocked;
+        put(12, c.page);
+        put(7376, c.time);
+        Deliver(170, body, true);
+        EXPECT_EQ(g_MyInfoState.m_anStorageUnlocked[c.page], c.unlocked) << c.page << " " << c.time;
+        for (int t = 1; t < 4; ++t)
+            if (t != c.page) EXPECT_EQ(g_MyInfoState.m_anStorageUnlocked[t], 1 - c.unlocked) << "tab " << t << " keeps its own";
+    }
+}
+
 TEST_F(ItemResults, PickupResultsShowTheirNoticesAndPlayThePickupSound) {
     struct Case {
         uint8_t result, kind;

@@ -16,6 +16,8 @@
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/InterfaceHelpers.h"
 #include "ui/ItemProcessWindow.h"
+#include "ui/StaticRenderState.h"
+#include "ui/events/windows/CloseButton.h"
 
 namespace {
 
@@ -47,6 +49,10 @@ protected:
         g_MyInfoState.m_Pkt720.Init();
         g_ItemProcessWindow.bySelectWindowOpen = 0;
         g_nDialog15302PendingInput = 0;
+        g_bSecondStorage = 0;
+        for (auto& page : g_aSecondStorage)
+            for (auto& r : page) r.Clear();
+        g_nSecondStorageMoney = 0;
         Session::TearDown();
     }
     CGUIListBoxMCol* List(CGUIDialog& d, int id) {
@@ -435,6 +441,39 @@ TEST_F(ListWindows, TheGameMasterWindowOpensOnlyForAGameMaster) {
     EXPECT_EQ(s->m_y, 357);
     EXPECT_EQ(s->m_width, 93);
     EXPECT_EQ(s->m_height, 13);
+}
+
+// The record is another character's storage: the window shows its four pages and its money in
+// place of the player's own until it is closed.
+TEST_F(ListWindows, TheGameMasterWindowShowsTheRecordsStorageUntilItCloses) {
+    CGUIDialog& window = Dialog(24000, false);
+    CGUIButton* close = nullptr;
+    ASSERT_TRUE(window.AddButton(1, 0, 0, nullptr, 0, true, &close));
+    Bytes record(29448, 0);
+    // Page 2, cell 5 and the last cell of the last page; the money above 32 bits.
+    Put(record, (2 * 40 + 5) * 184, int32_t{8010011});
+    Put(record, (2 * 40 + 5) * 184 + 40, int16_t{3});
+    Put(record, (3 * 40 + 39) * 184, int32_t{8800002});
+    Put(record, 29440, int64_t{12345678901});
+    g_MyInfoState.m_aStorage[2][5].nItemID = 8800001;
+    Send(974, record);
+    EXPECT_EQ(g_bSecondStorage, 0) << "no window, no second storage";
+    EXPECT_EQ(g_aSecondStorage[2][5].nItemID, 0);
+    EXPECT_EQ(g_nSecondStorageMoney, 0);
+    g_nAccountGrade = 2;
+    Send(974, record);
+    ASSERT_TRUE(window.IsVisible());
+    EXPECT_EQ(g_bSecondStorage, 1);
+    EXPECT_EQ(g_aSecondStorage[2][5].nItemID, 8010011);
+    EXPECT_EQ(g_aSecondStorage[2][5].sCount, 3);
+    EXPECT_EQ(g_aSecondStorage[3][39].nItemID, 8800002);
+    EXPECT_EQ(g_aSecondStorage[0][0].nItemID, 0);
+    EXPECT_EQ(g_nSecondStorageMoney, 12345678901);
+    EXPECT_EQ(g_MyInfoState.m_aStorage[2][5].nItemID, 8800001) << "the player's own storage stays";
+    CGUIControl* clicked = close;
+    OnCloseButtonEvent(257, 1, clicked);
+    EXPECT_FALSE(window.IsVisible());
+    EXPECT_EQ(g_bSecondStorage, 0) << "closed, the window shows the player's own storage again";
 }
 
 TEST_F(ListWindows, TheInventoryValuesAndTheTextOfWindow29516) {

@@ -2,10 +2,12 @@
 // at the field's west end opens with its four page tabs, and a click on each tab shows that page:
 // its own item's picture in its cell, the other pages' cells bare, the tab drawn chosen and the
 // page's time line under the grid; a page's lock button asks before it locks, and names the key
-// it needs.
+// it needs. A later page the servers give no time limit takes an item from the bag and gives it
+// back, as the first does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <set>
 #include <string>
 #include <vector>
@@ -121,6 +123,110 @@ TEST(SampleWarehouseTabsRun, EachPageTabOfTheWarehouseShowsItsOwnPage) {
     for (const char* box : {"lock", "lock_refused"})
         for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, box)))
             ADD_FAILURE() << box << " draws \"" << t << "\"";
+}
+
+// The bag the guard opens beside the warehouse: its first cell, its tabs' row (37 pixels apart)
+// and the cells a bag without extensions opens (four rows of six).
+constexpr int kBagXWarehouseTabs = 31, kBagYWarehouseTabs = 408, kBagTabXWarehouseTabs = 47, kBagTabYWarehouseTabs = 394;
+constexpr int kBagColumnsWarehouseTabs = 6, kBagOpenCellsWarehouseTabs = 24;
+
+CellWarehouseTabs BagCellWarehouseTabs(int slot) {
+    return {kBagXWarehouseTabs + kCellSideWarehouseTabs * (slot % kBagColumnsWarehouseTabs),
+            kBagYWarehouseTabs + kCellSideWarehouseTabs * (slot / kBagColumnsWarehouseTabs)};
+}
+std::string MiddleWarehouseTabs(CellWarehouseTabs c) {
+    return std::to_string(c.x + kCellSideWarehouseTabs / 2) + " " + std::to_string(c.y + kCellSideWarehouseTabs / 2);
+}
+std::string RightClickWarehouseTabs(const std::string& at) { return "+10 move " + at + "\n+10 rclick " + at + "\n+10 move 1 1\n"; }
+size_t CountWarehouseTabs(const std::string& served, const std::string& line) {
+    size_t n = 0;
+    for (size_t at = served.find(line); at != std::string::npos; at = served.find(line, at + 1)) ++n;
+    return n;
+}
+// The first cell of a page (of the bag or of a warehouse page) that none of the cells fills.
+int FirstFreeWarehouseTabs(const std::vector<fixture::SampleBagCell>& cells, int page, int limit, int without = -1) {
+    std::set<int> taken;
+    for (const fixture::SampleBagCell& c : cells)
+        if (c.page == page && c.slot != without) taken.insert(c.slot);
+    for (int s = 0; s < limit; ++s)
+        if (!taken.count(s)) return s;
+    return -1;
+}
+
+// The second page, which the servers send without a time limit, as a player uses it: on that
+// page a right click on the bag's weapon puts it into the page's first empty cell, and a right
+// click there takes it back into the bag. The page's refusal is never shown.
+TEST(SampleWarehouseTabsRun, ThePagesWithoutATimeLimitTakeAnItemAndGiveItBack) {
+    const std::vector<fixture::SampleBagCell> bag = fixture::SampleBagCells();
+    const std::vector<fixture::SampleBagCell> second = fixture::SampleWarehouseCells(1);
+    ASSERT_FALSE(second.empty()) << "the second page holds an item to wait for";
+    const fixture::SampleBagCell* weapon = nullptr;
+    for (const fixture::SampleBagCell& c : bag)
+        if (c.page == 1 && c.slot < kBagOpenCellsWarehouseTabs && (!weapon || c.slot < weapon->slot)) weapon = &c;
+    ASSERT_NE(weapon, nullptr) << "a weapon on the bag's first page";
+    ASSERT_FALSE(fixture::CellPictureTrigger(0, 0, weapon->id).empty()) << weapon->id << " has a picture to wait for";
+    // The page's first empty cell, where the weapon goes, and its next one, bare, to compare with.
+    std::set<int> takenSecond;
+    for (const fixture::SampleBagCell& c : second) takenSecond.insert(c.slot);
+    int free = 0;
+    while (takenSecond.count(free)) ++free;
+    int bareStored = free + 1;
+    while (takenSecond.count(bareStored)) ++bareStored;
+    ASSERT_LT(bareStored, 40) << "a second empty cell of the page to compare with";
+    const int back = FirstFreeWarehouseTabs(bag, 1, kBagOpenCellsWarehouseTabs, weapon->slot);
+    ASSERT_GE(back, 0);
+    const int emptyBag = FirstFreeWarehouseTabs(bag, 1, kBagOpenCellsWarehouseTabs);
+    ASSERT_GE(emptyBag, 0);
+
+    std::string s = fixture::InTheWorldScript() +
+                    fixture::WalkWestScript(fixture::BesideTheFirstFieldsGuard()) + "+10 hold 32 57\n+100ms release 32 57\n";
+    s += "drawn \"Warehouse\" move 430 246\n+10 click 430 246\ndrawn \"No time limit\" move 1 1\n";
+    // The second page, with its own item shown.
+    const std::string page2 = TabMiddleWarehouseTabs(1);
+    const CellWarehouseTabs own = CellOfWarehouseTabs(second.front().slot);
+    s += "+10 move " + page2 + "\n+10 click " + page2 + "\n+10 move 1 1\n" +
+         fixture::CellPictureTrigger(own.x, own.y, second.front().id) + "move 1 1\n";
+    // The bag's first page with the weapon.
+    const std::string bagTab = std::to_string(kBagTabXWarehouseTabs) + " " + std::to_string(kBagTabYWarehouseTabs);
+    const CellWarehouseTabs from = BagCellWarehouseTabs(weapon->slot), to = CellOfWarehouseTabs(free),
+                            home = BagCellWarehouseTabs(back);
+    s += "+10 move " + bagTab + "\n+10 click " + bagTab + "\n+10 move 1 1\n" +
+         fixture::CellPictureTrigger(from.x, from.y, weapon->id) + "dump before\n";
+    s += RightClickWarehouseTabs(MiddleWarehouseTabs(from));
+    s += fixture::CellPictureTrigger(to.x, to.y, weapon->id) + "dump stored\n";
+    s += RightClickWarehouseTabs(MiddleWarehouseTabs(to));
+    s += fixture::CellPictureTrigger(home.x, home.y, weapon->id) + "dump back\n+10 dump last\n";
+
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplewarehousepage2", s, &run));
+    EXPECT_EQ(CountWarehouseTabs(run.served, "field request 172 (24 bytes)"), 1u) << run.served;
+    EXPECT_EQ(CountWarehouseTabs(run.served, "field request 173 (24 bytes)"), 1u) << run.served;
+    plat::image::Bitmap before, stored, taken;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "before.png", before));
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "stored.png", stored));
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "back.png", taken));
+    const CellWarehouseTabs bare = CellOfWarehouseTabs(bareStored), empty = BagCellWarehouseTabs(emptyBag);
+    // On the second page and gone from the bag.
+    EXPECT_GT(ChangedWarehouseTabs(stored, to, bare), 100) << "the weapon shows in the second page's cell " << free;
+    const auto bagChanged = [](const plat::image::Bitmap& a, CellWarehouseTabs at, const plat::image::Bitmap& b,
+                               CellWarehouseTabs ref) {
+        int n = 0;
+        for (int y = 1; y < kCellSideWarehouseTabs - 1; ++y)
+            for (int x = 1; x < kCellSideWarehouseTabs - 1; ++x)
+                n += !fixture::NearRgb(a.At(at.x + x, at.y + y) & 0xFFFFFF, b.At(ref.x + x, ref.y + y) & 0xFFFFFF);
+        return n;
+    };
+    EXPECT_LT(bagChanged(stored, from, before, empty), 5) << "the weapon is gone from the bag";
+    // Back in the bag and gone from the page.
+    EXPECT_GT(bagChanged(taken, home, before, empty), 100) << "the weapon is back in the bag's cell " << back;
+    EXPECT_LT(ChangedWarehouseTabs(taken, to, bare), 5) << "the weapon is gone from the second page";
+    for (const char* name : {"before", "stored", "back", "last"}) {
+        const std::vector<std::string> drawn = fixture::DrawnTexts(run.dumps, name);
+        EXPECT_EQ(std::find(drawn.begin(), drawn.end(), "This warehouse page is locked."), drawn.end())
+            << name << ": the page is not refused";
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), "No time limit"), drawn.end()) << name << ": the page's time line";
+        for (const std::string& t : fixture::PlaceholderTexts(drawn)) ADD_FAILURE() << name << " draws \"" << t << "\"";
+    }
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ protected:
         g_nSecondStorageMoney = 0;
         const int32_t expiry[4] = {-1, 0, 0, 0};
         std::memcpy(g_anStorageTabExpiry, expiry, sizeof expiry);
+        const int32_t unlocked[4] = {1, 0, 0, 0};
+        std::memcpy(g_MyInfoState.m_anStorageUnlocked, unlocked, sizeof unlocked);
         g_NameBoard = NameBoard{};
         g_MyInfoState.m_anField157[0] = g_MyInfoState.m_anField157[1] = 0;
     }
@@ -171,8 +173,10 @@ TEST_F(StorageExpiry, APassedTimeShowsItsDateOnceThenTheTabIsClosed) {
     Tabs(1);
     CGUIStatic* s = Add(24016, 50, 50);
     g_anStorageTabExpiry[1] = 86400 * 2;  // 1970-01-03 00:00 UTC
+    g_MyInfoState.m_anStorageUnlocked[1] = 1;
     EXPECT_EQ(DrawnWidth(*s), g_pFontManager->GetTextWidth(u"1970-1-3 0") - 1);
     EXPECT_EQ(g_anStorageTabExpiry[1], 0);
+    EXPECT_EQ(g_MyInfoState.m_anStorageUnlocked[1], 0) << "nothing more goes in or out of the closed tab";
     EXPECT_EQ(DrawnWidth(*s), g_pFontManager->GetTextWidth(u"AAAA") - 1);
 }
 

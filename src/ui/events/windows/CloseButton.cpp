@@ -11,6 +11,7 @@
 #include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"
 #include "core/ItemRef.h"
+#include "game/MyInfoState.h"
 #include "stage/MyStage.h"
 #include "ui/GameDialogs.h"
 #include "ui/InvenGridState.h"
@@ -90,6 +91,8 @@ void RunFirstChain(CGUIDialog& d) {
     switch (d.m_nID) {
     case kInventory: return CloseInventory(d);
     case 10000: return EndInspectMode();
+    // Closed, the warehouse forgets the other character's storage it showed.
+    case 24000: g_bSecondStorage = 0; return;
     case 71642: return g_YutNori.Release();
     case 73001: return g_MyStage.HideEventPages();
     case 71687: return EmptySlots(d, 71689, 71693);
