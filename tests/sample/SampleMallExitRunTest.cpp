@@ -119,9 +119,10 @@ std::string MallClick(int x, int y) {
     const std::string at = MallExitAt(x, y);
     return "+1 move " + at + "\n+5 click " + at + "\n";
 }
-// The mouse leaves the place where a closed dialog stood before the next click, as a player's
-// hand does on its way to another button.
-std::string MallAway() { return "+1 move 1 1\n+10 move 1 2\n"; }
+// A second press within the double-click time and box of the first one is a double click,
+// which the shop answers only on its storage and gift rows; a button pressed again lands a few
+// pixels beside the first press, outside that box, as a player's hand does.
+constexpr int kMallAgainDx = 3;
 std::string MallEscape() { return "+1 hold 27 1\n+100ms release 27 1\n"; }
 std::string MallDialogUp(const char* dump) { return std::string("drawn \"") + kMallDialogCaption + "\" dump " + dump + "\n"; }
 std::string MallDialogGone(const char* dump) { return std::string("gone \"") + kMallDialogCaption + "\" dump " + dump + "\n"; }
@@ -134,11 +135,11 @@ std::string MallButtonsScript() {
     s += fixture::PixelTrigger(kMallExitGroundX, kMallExitGroundY, kMallExitGroundRgb) + "dump shop\n";
     // Buy opens the purchase dialog: Escape closes it, and so does its Cancel.
     s += MallClick(kMallSwordBuyX, kMallSwordY) + MallDialogUp("buy") + MallEscape() + MallDialogGone("buy_escaped");
-    s += MallAway() + MallClick(kMallSwordBuyX, kMallSwordY) + MallDialogUp("buy_again");
+    s += MallClick(kMallSwordBuyX + kMallAgainDx, kMallSwordY) + MallDialogUp("buy_again");
     s += MallClick(kMallBuyCancelX, kMallBuyCancelY) + MallDialogGone("buy_cancelled");
     // Gift opens the gift dialog: the same two ways out.
     s += MallClick(kMallSwordGiftX, kMallSwordY) + MallDialogUp("gift") + MallEscape() + MallDialogGone("gift_escaped");
-    s += MallAway() + MallClick(kMallSwordGiftX, kMallSwordY) + MallDialogUp("gift_again");
+    s += MallClick(kMallSwordGiftX + kMallAgainDx, kMallSwordY) + MallDialogUp("gift_again");
     s += MallClick(kMallGiftCancelX, kMallGiftCancelY) + MallDialogGone("gift_cancelled");
     // The list fills one page, so the next-pages button stays idle: the sword is still the
     // second cell's, as its purchase dialog says.
