@@ -500,9 +500,12 @@ TEST_F(CashGift, TheNameIsCheckedThenTheGiftGoesToIt) {
     EXPECT_EQ(sent[0], want);
     EXPECT_FALSE(d->IsVisible());
     EXPECT_EQ(m_shop->m_bGiftTargetChecked, 0);
-    char16_t left[8] = {u'x'};
+    // The receiver and the words stay for the whisper that the gift's answer sends.
+    char16_t left[8] = {};
     d->GetIMEEditBox(70120)->GetText(left, 8);
-    EXPECT_EQ(left[0], 0);
+    EXPECT_EQ(std::u16string(left), u"Marta");
+    d->GetIMEEditBox(70121)->GetText(left, 8);
+    EXPECT_EQ(std::u16string(left), u"Enjoy");
 }
 
 TEST_F(CashGift, AGiftToOneOfTheOwnCharactersIsRefusedWhateverTheCase) {
