@@ -29,6 +29,7 @@
 #include "support/CashShopWriter.h"
 #include "support/SaleGroupWriter.h"
 #include "support/SampleMallServer.h"
+#include "support/SampleGiftServer.h"
 #include "support/FieldPeer.h"
 #include "support/HoldSequence.h"
 #include "support/SampleWarDay.h"
@@ -354,6 +355,9 @@ int main(int argc, char** argv) {
     // The sample mall (through the portal east of the entry point): each sale-list request of
     // the shop is answered with the two sale groups.
     fixture::SampleMallServer mall;
+    // The mall's gifts: the receiver's name check, and a gift to a checked receiver paid from
+    // the sample balance.
+    fixture::SampleGiftServer gifts(auctions);
     // The five-in-a-row opponent: the second player answers each move and each result.
     fixture::SampleBoardOpponent boardOpponent;
     // The event NPC west of the guard: its event button and the attendance page are answered
@@ -531,6 +535,7 @@ int main(int argc, char** argv) {
         // The sample auction's search list and the cash purchases paid from the sample balance.
         for (const std::string& line : auctions.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : mall.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
+        for (const std::string& line : gifts.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : boardOpponent.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : eventNpc.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         // The second client: into the world, its warps, and the board relay between the two.

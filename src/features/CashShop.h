@@ -246,8 +246,7 @@ public:
     int32_t m_nSavedBalloonItem = -1;
     uint8_t m_bThumbDrag = 0;
     int32_t m_nPayMode = 0;
-    // The confirmation flag that result 253 sets and the value that result 255 carries.
-    uint8_t m_bConfirmed = 0;
+    // The value that result 255 carries.
     int32_t m_nPendingValue = 0;
     // The shop window's state: 2 while it takes the keyboard from the search box. None of the
     // shop's own operations sets it, so the box keeps its focus.
@@ -292,7 +291,7 @@ public:
     jObject* m_apPreviewObj[3] = {};
     std::vector<CashShopPreviewEntry> m_PreviewHistory;
     // Read by the buy and gift confirmations: the row is paid in cash only; the gift's receiver
-    // was checked.
+    // was checked (result 253 sets it; a gift dialog made ready clears it).
     uint8_t m_bCashOnly = 0;
     uint8_t m_bGiftTargetChecked = 0;
     // The purchase dialogs' own: the free purchases left (a purchase sets -1; no message carries

@@ -156,8 +156,9 @@ void OnCashResult253(const PKT_SC_253& record) {
     ShowCashShopNotice(TextOf(kRows, result, 1022056));
     CashShop* shop = GetCashShop();
     if (!shop) return;
-    if (result == 1) shop->m_bConfirmed = 1;
-    else if (TextOf(kRows, result, 0) == 0) shop->m_bConfirmed = 0;
+    // The gift's confirmation reads this flag: a receiver the server knows lets the gift go.
+    if (result == 1) shop->m_bGiftTargetChecked = 1;
+    else if (TextOf(kRows, result, 0) == 0) shop->m_bGiftTargetChecked = 0;
 }
 
 void OnCashResult255(const PKT_SC_255& record) {

@@ -206,4 +206,23 @@ TEST_F(CashShopSampleMall, AClickOnTheSecondCellDressesThePlayerInItsWeapon) {
     me.m_byTransformed = 0;
 }
 
+// A map change restarts the HUD shop button's attention countdown only while the loaded project
+// is one of the shop map's first two stages; from anywhere else the countdown keeps its count.
+TEST_F(CashShopSampleMall, AMapChangeFromTheShopMapsFirstTwoStagesRestartsTheShopButtonsCountdown) {
+    struct Case {
+        int theme, stage, before, after;
+    };
+    const Case cases[] = {
+        {77, 1, 9, 400}, {77, 2, -1, 400}, {77, 3, 9, 9}, {77, 0, 9, 9}, {1, 1, 9, 9}, {0, 2, -1, -1},
+    };
+    for (const Case& c : cases) {
+        project->m_nTheme = c.theme, project->m_nStage = c.stage;
+        g_nCashButtonTimer = c.before;
+        fixture::PlayerInfoWriter next;
+        next.Id(chatfix::kMe).Name("Selwyn").Map(1, 1).Pos(600, 640);
+        ASSERT_TRUE(SendAll({fixture::GamePacket(30, next.Bytes())}));
+        EXPECT_EQ(g_nCashButtonTimer, c.after) << "loaded " << c.theme << "/" << c.stage;
+    }
+}
+
 }  // namespace

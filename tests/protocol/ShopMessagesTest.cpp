@@ -277,7 +277,7 @@ TEST_F(CashShopMessages, ResultsShowTheirNoticeOverTheOpenShopOrAtTheDefaultPlac
     EXPECT_FALSE(fixture::MessageBoxShown());
 }
 
-TEST_F(CashShopMessages, APurchaseAsksForTheBalanceAndTheConfirmationFlagFollows253) {
+TEST_F(CashShopMessages, APurchaseAsksForTheBalanceAndTheGiftsReceiverCheckFollows253) {
     const size_t before = ReceivedNow(587);
     ASSERT_TRUE(Send(232, Body(4).Put<int32_t>(12, 1)));
     EXPECT_EQ(fixture::MessageBoxText(), u"Bought");
@@ -287,11 +287,11 @@ TEST_F(CashShopMessages, APurchaseAsksForTheBalanceAndTheConfirmationFlagFollows
     EXPECT_EQ(seen::At<int32_t>(sent.back(), 8), 0);  // sequence word 0
 
     ASSERT_TRUE(Send(253, Body(4).Put<int32_t>(12, 1)));
-    EXPECT_EQ(GetCashShop()->m_bConfirmed, 1);
+    EXPECT_EQ(GetCashShop()->m_bGiftTargetChecked, 1);
     ASSERT_TRUE(Send(253, Body(4).Put<int32_t>(12, -3)));
-    EXPECT_EQ(GetCashShop()->m_bConfirmed, 1);
+    EXPECT_EQ(GetCashShop()->m_bGiftTargetChecked, 1);
     ASSERT_TRUE(Send(253, Body(4).Put<int32_t>(12, 8)));
-    EXPECT_EQ(GetCashShop()->m_bConfirmed, 0);
+    EXPECT_EQ(GetCashShop()->m_bGiftTargetChecked, 0);
 
     // A confirmed 255 hands its value to the shop; a refused one keeps the last.
     ASSERT_TRUE(Send(255, Body(8).Put<int32_t>(12, 1).Put<int32_t>(16, 4321)));

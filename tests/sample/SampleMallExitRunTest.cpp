@@ -12,41 +12,25 @@
 
 #include "support/HeadlessRun.h"
 #include "support/SampleLocalRun.h"
+#include "support/SampleMallRun.h"
 #include "support/SampleWorld.h"
 
 namespace {
 
-// The shop's origin on the 1024 x 768 screen, its exit button (drawn centred on its place) and
-// the shop's ground, where the sale window stands while it is up.
-constexpr int kMallExitShopX = 112, kMallExitShopY = 84;
-constexpr int kMallExitButtonX = kMallExitShopX + 684, kMallExitButtonY = kMallExitShopY + 19;
-constexpr int kMallExitGroundX = 450, kMallExitGroundY = 450;
-constexpr uint32_t kMallExitGroundRgb = 0x293042;
-// A text only the sale window draws, the first field's name, and the shop's category row.
-constexpr char kMallExitSaleText[] = "Spring box";
+// The shop's exit button (drawn centred on its place).
+constexpr int kMallExitButtonX = fixture::kMallShopX + 684, kMallExitButtonY = fixture::kMallShopY + 19;
+// The first field's name, and the shop's category row.
 constexpr char kMallExitFieldName[] = "Green Vale";
 constexpr char kMallExitCategoryRow[] = "Featured | New | Popular";
 
 std::string MallExitAt(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
 
-// Into the mall through the arch, as the README has it, up to the sale window the opening shows.
-std::string MallExitIntoTheMall() {
-    std::string s = fixture::InTheWorldScript();
-    // East from the entry point (x 600) until the player stands inside the arch (x 700-780),
-    // then Down inside it; the shop's gold button says the
-    // mall's shop is up, and the sale window comes once the sale groups are in.
-    s += fixture::WalkEastScript(fixture::InTheMallArch()) + "+200ms hold 40 208\n+300ms release 40 208\n";
-    s += "pixel 700 220 e7b631 dump mall\n";
-    s += std::string("drawn \"") + kMallExitSaleText + "\" dump sale\n";
-    return s;
-}
-
 std::string MallExitScript() {
-    std::string s = MallExitIntoTheMall();
+    std::string s = fixture::IntoTheSampleMallScript();
     // Escape takes the sale window away and leaves the shop on its ground.
     s += "+1 hold 27 1\n+100ms release 27 1\n";
-    s += std::string("gone \"") + kMallExitSaleText + "\" move 1 1\n";
-    s += fixture::PixelTrigger(kMallExitGroundX, kMallExitGroundY, kMallExitGroundRgb) + "dump shop\n";
+    s += std::string("gone \"") + fixture::kMallSaleText + "\" move 1 1\n";
+    s += fixture::PixelTrigger(fixture::kMallGroundX, fixture::kMallGroundY, fixture::kMallGroundRgb) + "dump shop\n";
     // The exit: the first field comes back with its name.
     const std::string exit = MallExitAt(kMallExitButtonX, kMallExitButtonY);
     s += "+1 move " + exit + "\n+5 click " + exit + "\n";
@@ -85,7 +69,7 @@ TEST(SampleMallExitRun, EscapeClosesTheSaleWindowAndTheExitLeadsBackToTheArch) {
 
     // Escape closed the sale window only: the shop is still up, with its category row.
     const std::vector<std::string> shop = fixture::DrawnTexts(run.dumps, "shop");
-    EXPECT_FALSE(MallExitDraws(shop, kMallExitSaleText)) << "the sale window is gone";
+    EXPECT_FALSE(MallExitDraws(shop, fixture::kMallSaleText)) << "the sale window is gone";
     EXPECT_TRUE(MallExitDraws(shop, kMallExitCategoryRow)) << "the shop stays up";
     // Back in the world the shop draws nothing more, and its ground is gone.
     const std::vector<std::string> world = fixture::DrawnTexts(run.dumps, "last");
@@ -93,57 +77,49 @@ TEST(SampleMallExitRun, EscapeClosesTheSaleWindowAndTheExitLeadsBackToTheArch) {
     EXPECT_FALSE(MallExitDraws(world, kMallExitCategoryRow)) << "the shop is closed";
     plat::image::Bitmap last;
     ASSERT_TRUE(fixture::ReadPng(run.dumps / "last.png", last));
-    EXPECT_FALSE(fixture::NearRgb(last.At(kMallExitGroundX, kMallExitGroundY), kMallExitGroundRgb)) << "the world shows again";
+    EXPECT_FALSE(fixture::NearRgb(last.At(fixture::kMallGroundX, fixture::kMallGroundY), fixture::kMallGroundRgb)) << "the world shows again";
     for (const char* name : {"sale", "shop", "last"})
         for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, name)))
             ADD_FAILURE() << name << " draws \"" << t << "\"";
 }
 
-// The sale window's own Close button, the buy and gift buttons of the page's second cell (the
-// training sword), the Cancel buttons of the purchase and gift dialogs (both 280 wide, at the
-// origin less half their width plus 400; the purchase dialog 100 below the origin's top, the
-// gift dialog 50), and the next-pages button.
-constexpr int kMallSaleCloseX = kMallExitShopX + 160 + 196 + 28, kMallSaleCloseY = kMallExitShopY + 70 + 453 + 10;
-constexpr int kMallSwordBuyX = kMallExitShopX + 384, kMallSwordGiftX = kMallExitShopX + 431, kMallSwordY = kMallExitShopY + 210;
-constexpr int kMallDialogX = kMallExitShopX - 140 + 400;
-constexpr int kMallBuyCancelX = kMallDialogX + 142 + 28, kMallBuyCancelY = kMallExitShopY + 100 + 392 + 10;
-constexpr int kMallGiftCancelX = kMallDialogX + 142 + 28, kMallGiftCancelY = kMallExitShopY + 50 + 512 + 10;
+// The Cancel buttons of the purchase and gift dialogs (the purchase dialog 100 below the shop's
+// top), and the next-pages button.
+constexpr int kMallBuyCancelX = fixture::kMallDialogX + 142 + 28, kMallBuyCancelY = fixture::kMallShopY + 100 + 392 + 10;
+constexpr int kMallGiftCancelX = fixture::kMallDialogX + 142 + 28, kMallGiftCancelY = fixture::kMallGiftDialogY + 512 + 10;
 // The gift dialog's green OK, below where the purchase dialog ends.
-constexpr int kMallGiftOkX = kMallDialogX + 76, kMallGiftOkY = kMallExitShopY + 50 + 512;
+constexpr int kMallGiftOkX = fixture::kMallDialogX + 76, kMallGiftOkY = fixture::kMallGiftDialogY + 512;
 constexpr uint32_t kMallOkRgb = 0x507050;
-constexpr int kMallNextPagesX = kMallExitShopX + 329, kMallNextPagesY = kMallExitShopY + 580;
+constexpr int kMallNextPagesX = fixture::kMallShopX + 329, kMallNextPagesY = fixture::kMallShopY + 580;
 // What both dialogs show for the sword: the caption of an item bought for good.
 constexpr char kMallDialogCaption[] = "Bought for good";
 
-std::string MallClick(int x, int y) {
-    const std::string at = MallExitAt(x, y);
-    return "+1 move " + at + "\n+5 click " + at + "\n";
-}
-// The mouse leaves the place where a closed dialog stood before the next click, as a player's
-// hand does on its way to another button.
-std::string MallAway() { return "+1 move 1 1\n+10 move 1 2\n"; }
+// A second press within the double-click time and box of the first one is a double click,
+// which the shop answers only on its storage and gift rows; a button pressed again lands a few
+// pixels beside the first press, outside that box, as a player's hand does.
+constexpr int kMallAgainDx = 3;
 std::string MallEscape() { return "+1 hold 27 1\n+100ms release 27 1\n"; }
 std::string MallDialogUp(const char* dump) { return std::string("drawn \"") + kMallDialogCaption + "\" dump " + dump + "\n"; }
 std::string MallDialogGone(const char* dump) { return std::string("gone \"") + kMallDialogCaption + "\" dump " + dump + "\n"; }
 
 std::string MallButtonsScript() {
-    std::string s = MallExitIntoTheMall();
+    std::string s = fixture::IntoTheSampleMallScript();
     // The sale window's own Close.
-    s += MallClick(kMallSaleCloseX, kMallSaleCloseY);
-    s += std::string("gone \"") + kMallExitSaleText + "\" move 1 1\n";
-    s += fixture::PixelTrigger(kMallExitGroundX, kMallExitGroundY, kMallExitGroundRgb) + "dump shop\n";
+    s += fixture::MallClickScript(fixture::kMallSaleCloseX, fixture::kMallSaleCloseY);
+    s += std::string("gone \"") + fixture::kMallSaleText + "\" move 1 1\n";
+    s += fixture::PixelTrigger(fixture::kMallGroundX, fixture::kMallGroundY, fixture::kMallGroundRgb) + "dump shop\n";
     // Buy opens the purchase dialog: Escape closes it, and so does its Cancel.
-    s += MallClick(kMallSwordBuyX, kMallSwordY) + MallDialogUp("buy") + MallEscape() + MallDialogGone("buy_escaped");
-    s += MallAway() + MallClick(kMallSwordBuyX, kMallSwordY) + MallDialogUp("buy_again");
-    s += MallClick(kMallBuyCancelX, kMallBuyCancelY) + MallDialogGone("buy_cancelled");
+    s += fixture::MallClickScript(fixture::kMallSwordBuyX, fixture::kMallSwordY) + MallDialogUp("buy") + MallEscape() + MallDialogGone("buy_escaped");
+    s += fixture::MallClickScript(fixture::kMallSwordBuyX + kMallAgainDx, fixture::kMallSwordY) + MallDialogUp("buy_again");
+    s += fixture::MallClickScript(kMallBuyCancelX, kMallBuyCancelY) + MallDialogGone("buy_cancelled");
     // Gift opens the gift dialog: the same two ways out.
-    s += MallClick(kMallSwordGiftX, kMallSwordY) + MallDialogUp("gift") + MallEscape() + MallDialogGone("gift_escaped");
-    s += MallAway() + MallClick(kMallSwordGiftX, kMallSwordY) + MallDialogUp("gift_again");
-    s += MallClick(kMallGiftCancelX, kMallGiftCancelY) + MallDialogGone("gift_cancelled");
+    s += fixture::MallClickScript(fixture::kMallSwordGiftX, fixture::kMallSwordY) + MallDialogUp("gift") + MallEscape() + MallDialogGone("gift_escaped");
+    s += fixture::MallClickScript(fixture::kMallSwordGiftX + kMallAgainDx, fixture::kMallSwordY) + MallDialogUp("gift_again");
+    s += fixture::MallClickScript(kMallGiftCancelX, kMallGiftCancelY) + MallDialogGone("gift_cancelled");
     // The list fills one page, so the next-pages button stays idle: the sword is still the
     // second cell's, as its purchase dialog says.
-    s += MallClick(kMallNextPagesX, kMallNextPagesY);
-    s += MallClick(kMallSwordBuyX, kMallSwordY) + MallDialogUp("same_page") + MallEscape() + MallDialogGone("last");
+    s += fixture::MallClickScript(kMallNextPagesX, kMallNextPagesY);
+    s += fixture::MallClickScript(fixture::kMallSwordBuyX, fixture::kMallSwordY) + MallDialogUp("same_page") + MallEscape() + MallDialogGone("last");
     return s;
 }
 

@@ -48,6 +48,13 @@ bool SampleAuctionServer::PutIntoStorage(int32_t item, int* slot) {
     return false;
 }
 
+bool SampleAuctionServer::Pay(int32_t item) {
+    const int32_t price = SampleCashPrice(item);
+    if (price < 0 || price > m_balance) return false;
+    m_balance -= price;
+    return true;
+}
+
 std::vector<uint8_t> SampleAuctionServer::SearchListPacket(int64_t now) {
     std::vector<uint8_t> body(kEntriesAt - 12, 0);
     const int32_t count = 2;

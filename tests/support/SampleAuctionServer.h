@@ -32,6 +32,8 @@ public:
     explicit SampleAuctionServer(SampleInventoryServer& bag) : m_bag(&bag) {}
     std::vector<std::string> Serve(LoopbackFieldPeer& peer);
     int32_t Balance() const { return m_balance; }
+    // Pays a catalogue item from the balance; false for an item not sold or beyond the balance.
+    bool Pay(int32_t item);
 
 private:
     // A paid purchase of the shop's own window into the first free storage slot; false when the

@@ -87,6 +87,18 @@ std::vector<std::pair<int32_t, std::string>> SampleMallTexts() {
         {1015525, "You gained %d experience (+%d event bonus)."},
         {1074614, "You gained %d experience (+%d event bonus)."},
         {1074625, "You gained %d experience (+%d event bonus)."},
+        // A gift: the receiver's name check, the gift's result, and the whisper the receiver
+        // gets (the giver, the item and the giver's words).
+        {1022057, "Receiver found."},
+        {1022056, "Check again later."},
+        {1130044, "No such name."},
+        {1042036, "Takes no gifts."},
+        {1130026, "Takes no gifts now."},
+        {1130073, "Your gift is sent."},
+        {1130051, "The gift failed."},
+        {1130052, "Their gift box is full."},
+        {1130006, "%s sent you a gift: %s. %s"},
+        {1130007, "%s sent you a gift: %s. %s"},
     };
 }
 

@@ -438,8 +438,9 @@ void SendCashGift() {
     }
     if (CashShop* s = GetCashShop()) s->m_bGiftTargetChecked = 0;
     gift->SetVisible(false);
-    for (int id : {kRecipientEdit, kMessageEdit})
-        if (CGUIIMEEditBox* e = gift->GetIMEEditBox(id)) e->SetText(u"");
+    // The gift's answer whispers the receiver in its box the words of the other box, then empties
+    // both; emptied here, the whisper would go to no one. A dialog made ready for the next gift
+    // empties them too.
 }
 
 namespace {

@@ -21,6 +21,7 @@
 #include "support/ItemFileWriter.h"
 #include "support/LimitedSaleRecords.h"
 #include "support/SampleAuctionServer.h"
+#include "support/SampleGiftServer.h"
 #include "support/PumpMessages.h"
 #include "ui/CGUIListBoxSCol.h"
 #include "ui/GameDialogs.h"
@@ -148,7 +149,8 @@ protected:
                                        {1130058, "Choose a sale item."},
                                        {1130013, "The sale is over."},
                                        {1074020, "%s holds %s."},
-                                       {1015535, "Buy the option?"}},
+                                       {1015535, "Buy the option?"},
+                                       {1130044, "No such character."}},
                                       {}};
 };
 
@@ -455,7 +457,7 @@ TEST_F(CashPurchase, TheLimitedSaleFillsThePurchaseOrTheGiftDialogWithItsContent
 
 class CashGift : public CashPurchase {
 protected:
-    CGUIDialog* Gift(const char16_t* name, const char16_t* price) {
+    CGUIDialog* Gift(const char16_t* name, const char16_t* price, int32_t item = 8800102, const char16_t* itemName = u"Cape") {
         CGUIDialog* d = Window(70100, 0, 300, 400, 300);
         for (int id : {70110, 70111, 70112}) Btn(d, id);
         EditOf(d, 70120, name);
@@ -463,7 +465,7 @@ protected:
         StaticOf(d, 70132, price);
         CGUIListBoxSCol* rows = nullptr;
         EXPECT_TRUE(d->AddListBoxSCol(70101, 0, 200, 200, 20, 4, &rows));
-        rows->AddItem(8800102, u"Cape", 0, 0, 0, 0, 0, 0, 3, 4, 5);
+        rows->AddItem(item, itemName, 0, 0, 0, 0, 0, 0, 3, 4, 5);
         return d;
     }
 };
@@ -500,9 +502,54 @@ TEST_F(CashGift, TheNameIsCheckedThenTheGiftGoesToIt) {
     EXPECT_EQ(sent[0], want);
     EXPECT_FALSE(d->IsVisible());
     EXPECT_EQ(m_shop->m_bGiftTargetChecked, 0);
-    char16_t left[8] = {u'x'};
+    // The receiver and the words stay for the whisper that the gift's answer sends.
+    char16_t left[8] = {};
     d->GetIMEEditBox(70120)->GetText(left, 8);
-    EXPECT_EQ(left[0], 0);
+    EXPECT_EQ(std::u16string(left), u"Marta");
+    d->GetIMEEditBox(70121)->GetText(left, 8);
+    EXPECT_EQ(std::u16string(left), u"Enjoy");
+}
+
+// Against the sample field server: a name the sample community does not know fails the check
+// and the gift stays unsent; a friend's name passes it, and the gift then goes, is paid from the
+// sample balance, and its answer has the client ask for the balance again.
+TEST_F(CashGift, AtTheSampleServerOnlyACheckedFriendGetsTheGiftWhichIsPaid) {
+    fixture::SampleAuctionServer till;
+    fixture::SampleGiftServer gifts(till);
+    std::vector<std::string> served;
+    const auto serve = [&] {
+        for (const std::string& line : gifts.Serve(peer)) served.push_back(line);
+    };
+    const auto said = [&](const std::string& line) { return std::find(served.begin(), served.end(), line) != served.end(); };
+    const int32_t start = fixture::SampleAuctionServer::kStartBalance, price = fixture::SampleCashPrice(8820001);
+    ASSERT_GT(price, 0);
+    Balances(start, 0);
+
+    CGUIDialog* d = Gift(u"Zed", u"100", 8820001, u"Dye");
+    fixture::ResetMessageBox();
+    Tap(d, 70112);
+    // The refusal's notice says the client has the answer.
+    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return serve(), fixture::MessageBoxText() == u"No such character."; }, 3000))
+        << (served.empty() ? std::string("nothing served") : served.back());
+    EXPECT_TRUE(said("gift receiver Zed not found"));
+    Tap(d, 70110);
+    EXPECT_TRUE(Refused(u"Check the name first.")) << "an unknown receiver lets no gift go";
+    EXPECT_TRUE(SentIds(233).empty());
+    EXPECT_EQ(m_shop->m_bGiftTargetChecked, 0);
+
+    d->GetIMEEditBox(70120)->SetText(u"Corvin");
+    Tap(d, 70112);
+    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return serve(), m_shop->m_bGiftTargetChecked == 1; }, 3000))
+        << (served.empty() ? std::string("nothing served") : served.back());
+    EXPECT_TRUE(said("gift receiver Corvin found"));
+    Mark();
+    Tap(d, 70110);
+    ASSERT_EQ(SentIds(233).size(), 1u);
+    // The answer of a gift sent asks for the balance (587).
+    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return serve(), !SentIds(587).empty(); }, 3000))
+        << (served.empty() ? std::string("nothing served") : served.back());
+    EXPECT_TRUE(said("gift of 8820001 to Corvin paid, " + std::to_string(start - price) + " left")) << served.back();
+    EXPECT_EQ(till.Balance(), start - price);
 }
 
 TEST_F(CashGift, AGiftToOneOfTheOwnCharactersIsRefusedWhateverTheCase) {

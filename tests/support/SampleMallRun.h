@@ -1,0 +1,29 @@
+#pragma once
+// Where the sample mall's runs click on the 1024 x 768 screen, and the way into the mall that
+// README.md gives a newcomer (east into the arch, Down) up to the sale window the opening shows.
+#include <cstdint>
+#include <string>
+
+namespace fixture {
+
+// The shop's origin, and its ground, where the sale window stands while it is up.
+constexpr int kMallShopX = 112, kMallShopY = 84;
+constexpr int kMallGroundX = 450, kMallGroundY = 450;
+constexpr uint32_t kMallGroundRgb = 0x293042;
+// A text only the sale window draws, and the sale window's own Close button.
+constexpr char kMallSaleText[] = "Spring box";
+constexpr int kMallSaleCloseX = kMallShopX + 160 + 196 + 28, kMallSaleCloseY = kMallShopY + 70 + 453 + 10;
+// The buy and gift buttons of the page's second cell (the training sword, 1,200).
+constexpr int kMallSwordBuyX = kMallShopX + 384, kMallSwordGiftX = kMallShopX + 431, kMallSwordY = kMallShopY + 210;
+constexpr int32_t kMallSwordId = 8010001;
+// The purchase and gift dialogs: 280 wide, at the origin less half their width plus 400; the
+// gift dialog 50 below the origin's top.
+constexpr int kMallDialogX = kMallShopX - 140 + 400, kMallGiftDialogY = kMallShopY + 50;
+
+// Into the mall up to the sale window: dumps "mall" once the shop is up and "sale" once the sale
+// window is drawn.
+std::string IntoTheSampleMallScript();
+// A left click at a place: the mouse goes there, then presses and lets go.
+std::string MallClickScript(int x, int y);
+
+}  // namespace fixture
