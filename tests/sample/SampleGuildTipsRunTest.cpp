@@ -1,12 +1,15 @@
 // The built client, headless on the sample data against the local servers: the mouse rests on
-// each row of each list the guild window's pages show (the members, the guild relations, the
-// join requests, the alliance's guilds) and on each cell of the quick emote window, whose cells
-// share their control ids with those lists. Whatever box comes up under the mouse says what the
-// data holds: no frame drawn while the mouse rests there shows the string table's stand-in for
-// a missing text ("NonData") or a numbered "Text N".
+// the guild window's first page (its picture and its five cells), on each row of each list the
+// other pages show (the members, the guild relations, the join requests, the alliance's guilds)
+// and on each cell of the quick emote window, whose cells share their control ids with those
+// lists. Whatever box comes up under the mouse says what the data holds: no frame drawn while
+// the mouse rests there shows the string table's stand-in for a missing text ("NonData") or a
+// numbered "Text N", and the picture's tip shows on the first page only.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/HeadlessRun.h"
@@ -45,6 +48,7 @@ std::string Rest(const std::string& at, const std::string& still, const std::str
 
 struct Rested {
     std::string dump, where;
+    bool pictureTip = false;  // the first page's picture names its messenger under the mouse
 };
 
 void RestOnRows(const TipPage& page, std::string& script, std::vector<Rested>& rests) {
@@ -59,6 +63,9 @@ void RestOnRows(const TipPage& page, std::string& script, std::vector<Rested>& r
             }
 }
 
+// The sample's text under the picture's tip.
+constexpr char kPictureTip[] = "Guild messenger";
+
 // The quick emote window at 200, 120 once the world is entered, its seven cells down its left.
 constexpr int kQuickLeft = 200, kQuickTop = 120;
 
@@ -66,6 +73,18 @@ std::string TipsScript(std::vector<Rested>& rests) {
     std::string s = fixture::InTheWorldScript();
     const std::string open = fixture::HotKeyScript("71 34");
     s += open + "drawn \"Lanterns\" move 1 1\n";
+    // The first page: the picture at its left (the guild's stone and name) and the five cells
+    // in a row under its figures.
+    for (const auto& [x, y, what] : std::vector<std::tuple<int, int, std::string>>{
+             {40, 100, "picture_top"}, {75, 160, "picture_middle"}, {120, 230, "picture_bottom"}}) {
+        s += Rest(GuildAt(x, y), GuildStill(), "guild_page_" + what);
+        rests.push_back({"guild_page_" + what, "the guild page's " + what, true});
+    }
+    for (int i = 0; i < 5; ++i) {
+        const std::string dump = "guild_page_cell_" + std::to_string(i);
+        s += Rest(GuildAt(252 + 36 * i + 17, 299), GuildStill(), dump);
+        rests.push_back({dump, "the guild page's cell " + std::to_string(i)});
+    }
     // The members (four rows), the relations (two lists side by side), the join requests (their
     // count box put away with its OK).
     s += GuildPageTab(185) + "drawn \"Corvin\" move 1 1\n";
@@ -104,6 +123,9 @@ TEST(SampleGuildTipsRun, NoRowOfTheGuildPagesAndNoQuickEmoteCellShowsAPlaceholde
         const std::vector<std::string> drawn = fixture::DrawnTexts(run.dumps, r.dump);
         EXPECT_FALSE(drawn.empty()) << r.where << ": the dump wrote no texts";
         for (const std::string& t : fixture::PlaceholderTexts(drawn)) ADD_FAILURE() << r.where << " draws \"" << t << "\"";
+        // The picture's tip is the first page's alone: a list row of another page where the
+        // picture stood shows none.
+        EXPECT_EQ(std::find(drawn.begin(), drawn.end(), kPictureTip) != drawn.end(), r.pictureTip) << r.where;
     }
 }
 
