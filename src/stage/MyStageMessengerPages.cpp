@@ -22,6 +22,7 @@
 #include "tables/StringTbl.h"
 #include "ui/CGUIListControl.h"
 #include "ui/DialogBuild.h"
+#include "ui/events/community/GuildPages.h"
 #include "ui/handlers/messenger/MessengerPageControls.h"
 
 namespace {
@@ -108,6 +109,8 @@ void MyStage::OpenMessengerWindow(CGUIDialog* d, int page, bool toggle) {
             Bare(3102);
         }
         CheckTab(d, 14400);
+        // The guild side opens on its notice page; the alliance side on its notices (page 5).
+        g_nGuildPage = 0;
         for (int id : kListMessengerPages) ShowControl(d, id, false);
         d->RemoveTempControlsExcept(14410, 14420, 14430, 14440, 14450);
         // The page tabs take the guild tab pictures of the sprite table in their order left to
@@ -125,6 +128,7 @@ void MyStage::OpenMessengerWindow(CGUIDialog* d, int page, bool toggle) {
         const jObject_MyPlayer* me = m_pMyPlayer;
         if (me && me->m_nGuildId != -1 && me->m_nGuildState != -1) Bare(3310);
         CheckTab(d, 14500);
+        g_nGuildPage = 5;
         for (int id : kListMessengerPages) ShowControl(d, id, false);
         d->RemoveTempControlsExcept(14910, 14930, 14950, 0, 0);
         CGUIStatic* title = nullptr;

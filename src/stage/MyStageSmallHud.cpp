@@ -26,6 +26,7 @@
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "ui/CGUIListControl.h"
+#include "ui/events/community/GuildPages.h"
 
 void MyStage::DrawStageFlash() {
     if (IsFlashPlaying() && m_pFlashRun) m_pFlashRun->Render();
@@ -71,7 +72,9 @@ std::u16string EntryText(const char* text, size_t bytes) {
 
 void MyStage::DrawMessengerEntryTip() {
     CGUIDialog* d = FindGameDialog(14714);
-    if (!d || !d->IsVisible() || d->m_nUserValue != 0 || g_GUIManager.Topmost() != d || !g_pFontManager) return;
+    // Only the window's first page has the picture and the entry cells under these places; the
+    // page the window shows is the one its page buttons and its opening last set.
+    if (!d || !d->IsVisible() || g_nGuildPage != 0 || g_GUIManager.Topmost() != d || !g_pFontManager) return;
     const int X = d->m_x, Y = d->m_y, mx = g_nMouseX, my = g_nMouseY;
     int entry = -1;
     for (int i = 0; i < 5 && entry < 0; ++i) {

@@ -32,6 +32,7 @@
 #include "support/SolidSprite.h"
 #include "support/TestDisplay.h"
 #include "ui/CGUIListControl.h"
+#include "ui/events/community/GuildPages.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ protected:
         g_MessengerServer.ResetCommunityState();
         g_GuildValues.nGuildId = -1;
         g_GuildInfo.Clear();
+        g_nGuildPage = -1;
         if (const int i = g_GUIManager.m_Dialogs.IndexOf(&window); i >= 0) g_GUIManager.m_Dialogs.Remove(i);
         g_MessageBoxDialog.SetVisible(false);
         g_nMessageBoxKind = -1;
@@ -188,21 +190,24 @@ TEST_F(MessengerPages, TheGuildWindowOpensOnItsSidesFirstPageAndItsKeyClosesIt) 
         bool shownBefore;
         bool shownAfter;
         std::vector<int> built;
+        int page;  // the page the window stands on after (the requests page 4 before)
     } const cases[] = {
-        {0, true, false, true, {14410, 14420, 14430, 14440, 14450, 14423, 14455, 14424}},
-        {0, true, true, false, {}},
-        {0, false, true, true, {14410, 14420, 14430, 14440, 14450, 14423, 14455, 14424}},
-        {1, false, true, true, {14910, 14930, 14950, 14913, 14914, 14918, 14911, 14912}},
-        {1, false, false, true, {14910, 14930, 14950, 14913, 14914, 14918, 14911, 14912}},
+        {0, true, false, true, {14410, 14420, 14430, 14440, 14450, 14423, 14455, 14424}, 0},
+        {0, true, true, false, {}, 4},
+        {0, false, true, true, {14410, 14420, 14430, 14440, 14450, 14423, 14455, 14424}, 0},
+        {1, false, true, true, {14910, 14930, 14950, 14913, 14914, 14918, 14911, 14912}, 5},
+        {1, false, false, true, {14910, 14930, 14950, 14913, 14914, 14918, 14911, 14912}, 5},
     };
     g_GuildValues.nGuildId = 7;
     for (const Case& c : cases) {
         window.RemoveAllControls();
         window.SetVisible(c.shownBefore);
+        g_nGuildPage = 4;
         stage.ToggleGuildWindow(c.side, c.toggle);
         const std::string what = "side " + std::to_string(c.side) + (c.toggle ? ", toggled" : "") +
                                  (c.shownBefore ? ", shown before" : "");
         EXPECT_EQ(window.IsVisible(), c.shownAfter) << what;
+        EXPECT_EQ(g_nGuildPage, c.page) << what;
         for (int id : c.built) EXPECT_NE(window.FindControl(id), nullptr) << what << ": " << id;
         if (c.built.empty()) EXPECT_EQ(window.GetControlCount(), 0) << what;
     }

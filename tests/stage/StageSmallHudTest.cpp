@@ -14,6 +14,7 @@
 #include "gui/MessageBox.h"
 #include "media/misc/PFlashRun.h"
 #include "ui/CGUIListControl.h"
+#include "ui/events/community/GuildPages.h"
 #include "support/ItemFileWriter.h"
 #include "support/ScopedTextTables.h"
 #include "support/ScopedWorldMap.h"
@@ -32,8 +33,11 @@ protected:
         // A box kind left by an earlier test may be one that no later box replaces.
         g_nMessageBoxKind = -1;
         g_MessageBoxDialog.SetVisible(false);
+        // The guild window stands on its first page, as its opening leaves it.
+        g_nGuildPage = 0;
     }
     void TearDown() override {
+        g_nGuildPage = -1;
         for (CGUIDialog* d : m_listed) {
             const int i = g_GUIManager.m_Dialogs.IndexOf(d);
             if (i >= 0) g_GUIManager.m_Dialogs.Remove(i);
@@ -61,7 +65,7 @@ protected:
 };
 
 TEST_F(SmallHud, AnEntryWithAKnownItemShowsItsTooltipBelowTheMouse) {
-    CGUIDialog& d = Listed(14714, true, 100, 50);
+    Listed(14714, true, 100, 50);
     stage->m_MessengerEntries.aEntries[2].nItemId = 8800123;
     stage->m_MessengerEntries.aEntries[2].nTime = 1700000000;
     std::snprintf(stage->m_MessengerEntries.aEntries[2].szText, 20, "%s", "thanks");
@@ -83,11 +87,11 @@ TEST_F(SmallHud, AnEntryWithAKnownItemShowsItsTooltipBelowTheMouse) {
     EXPECT_FALSE(AnyDrawn());
     // Another page of the window, or another dialog on top: nothing.
     g_nMouseX = 430;
-    d.m_nUserValue = 3;
+    g_nGuildPage = 3;
     Clear();
     stage->DrawMessengerEntryTip();
     EXPECT_FALSE(AnyDrawn()) << "page 3";
-    d.m_nUserValue = 0;
+    g_nGuildPage = 0;
     Listed(20000, true);
     Clear();
     stage->DrawMessengerEntryTip();
@@ -105,6 +109,20 @@ TEST_F(SmallHud, ThePictureAreaShowsTheSenderBesideTheMouse) {
     Clear();
     stage->DrawMessengerEntryTip();
     EXPECT_FALSE(AnyDrawn());
+}
+
+// The other pages put their lists where the first page has its picture: a row there is no
+// picture and shows no sender, whichever page the buttons or the opening chose.
+TEST_F(SmallHud, ThePictureAreaShowsNothingOnTheWindowsOtherPages) {
+    Listed(14714, true, 100, 50);
+    std::snprintf(stage->m_MessengerEntries.szName, 20, "%s", "Alda");
+    g_nMouseX = 150, g_nMouseY = 200;
+    for (int page : {-1, 1, 2, 3, 4, 5, 6, 7}) {
+        g_nGuildPage = page;
+        Clear();
+        stage->DrawMessengerEntryTip();
+        EXPECT_FALSE(AnyDrawn()) << "page " << page;
+    }
 }
 
 TEST_F(SmallHud, StoppingTheStageMovieDeletesItAndEndsThePlayingState) {

@@ -24,6 +24,10 @@ std::vector<std::pair<int32_t, std::string>> SampleGuildTexts() {
         {1051146, "Each level lets more members join the guild."},
         {1051147, "A greater benefit works for every member."},
         {1051148, "The guild may keep two buffs at a time."},
+        // The tip over the first page's picture: the messenger name it belongs to, and the
+        // window's own name under it.
+        {1074039, "Messenger: %s"},
+        {1051030, "Guild messenger"},
     };
 }
 
