@@ -5,7 +5,9 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <thread>
 
 #if defined(__linux__)
@@ -816,6 +818,17 @@ void ClipRows(const Edge& e, int y, int rows, int* lo, int* hi) {
     for (int i = 0; i < rows; ++i) ClipSpan(e, static_cast<float>(y + i), lo[i], hi[i]);
 #endif
 }
+#if defined(__x86_64__) || defined(__i386__)
+// The four planes of n pixels from each of in's planes, planes words apart, to out's, outPlanes
+// words apart.
+VD_AVX512 void CopyPlanes512(const uint16_t* in, size_t planes, uint16_t* out, size_t outPlanes, int n) {
+    for (int i = 0; i < n; i += 32) {
+        const __mmask32 live = n - i >= 32 ? ~__mmask32{0} : (__mmask32{1} << (n - i)) - 1;
+        for (int k = 0; k < 4; ++k)
+            _mm512_mask_storeu_epi16(out + k * outPlanes + i, live, _mm512_maskz_loadu_epi16(live, in + k * planes + i));
+    }
+}
+#endif
 SpanTapsFn PickSpanTaps() {
 #if defined(__x86_64__) || defined(__i386__)
     static const bool avx512 = HasAvx512();
@@ -2508,22 +2521,35 @@ std::atomic<bool> g_keptSamplesOn{true};  // SetKeptSamples
 // whose corners lie the same way within their pixels over the same texels samples the same
 // values at the same places from that pixel wherever it is drawn (KeptTurnedKey): its pixels
 // are then shaded and blended again without their taps or samples.
+//
+// The samples are kept in place, in the rows of the quad's bounds (its box), the pixels the
+// quad does not cover clear. Where a clear pixel leaves the target as it is, the box is drawn
+// as the stretch path draws its lerped rows, all rows in one call and each row in masked steps,
+// instead of as the two runs, one of each triangle, that each row is cut into; elsewhere the
+// runs are drawn from the box in the order they were sampled.
 struct TurnedPicture {
     struct Run {
-        int16_t first, n, dx, dy;  // pixels of the part's chunk, to the row dy and column dx
-    };
-    struct Part {
-        int filled, runsEnd;  // pixels in the chunk; its runs end at runs[runsEnd]
+        int16_t n, dx, dy;  // pixels to the row dy from column dx, in the order they were sampled
     };
     static constexpr int kKeyWords = 21;
     uint32_t key[kKeyWords] = {};
     bool used = false;
-    bool complete = true;  // every pixel went through the span path
+    bool complete = true;  // every pixel went through the span path, once
     uint64_t stamp = 0;
-    std::vector<uint16_t> planes;  // each part's a, r, g and b planes of `filled` pixels
-    std::vector<Part> parts;
+    int bx = 0, by = 0, bw = 0, bh = 0;  // the box, from the quad's whole pixel
+    // Per box row, its a, r, g and b planes of `stride` pixels (a multiple of kRowBlock, clear
+    // black past bw), as the stretch path's rows are.
+    int stride = 0;
+    std::vector<uint16_t> box;
     std::vector<Run> runs;
+    size_t RowWords() const { return 4 * static_cast<size_t>(stride); }
+    uint16_t* At(int dx, int dy) { return box.data() + static_cast<size_t>(dy - by) * RowWords() + (dx - bx); }
+    const uint16_t* At(int dx, int dy) const { return box.data() + static_cast<size_t>(dy - by) * RowWords() + (dx - bx); }
 };
+// The box's pixels sampled so far, a bit each, per row (a box is at most 61 pixels wide): a
+// pixel the two triangles both cover (its centre on their shared edge) is blended twice and
+// has two samples, which one box cannot hold.
+thread_local uint64_t g_turnedCovered[64];
 // 1,024 pictures a thread (about 3 MB when all are used by 16 x 16 sprites): on the corner grid
 // a busy particle frame meets most of its turns and scales again within that many.
 constexpr int kTurnedSets = 512, kTurnedWays = 2;
@@ -2531,6 +2557,8 @@ thread_local TurnedPicture g_turned[kTurnedSets * kTurnedWays];
 thread_local uint64_t g_turnedClock = 0;
 // The picture the span path records into, and the whole pixel it counts from.
 thread_local TurnedPicture* g_turnedRecord = nullptr;
+// The span path only samples into the picture, which is drawn once it is whole (DrawTurned).
+thread_local bool g_turnedRecordOnly = false;
 thread_local int g_turnedOx = 0, g_turnedOy = 0;
 // The rows the triangle path blends: all, but for a quad a band cuts, which is sampled and
 // kept whole and blended only in the band's rows (the thread's next band draws the rest of it
@@ -2636,50 +2664,99 @@ TurnedPicture* TurnedFor(const uint32_t* key, bool claim, bool& kept) {
     e.used = false;
     e.complete = true;
     e.stamp = ++g_turnedClock;
-    e.planes.clear(), e.parts.clear(), e.runs.clear();
+    e.runs.clear();
     return &e;
 }
 
-// The span path's chunk of `filled` sampled pixels and the runs it goes to.
+// Makes the picture's box for the quad on the grid `on` with its whole pixel at (ox, oy): the
+// pixels the span path may cover, every one clear.
+template <class V>
+void TurnedBox(TurnedPicture& e, const V* on, int ox, int oy) {
+    float minx = on[0].x, maxx = minx, miny = on[0].y, maxy = miny;
+    for (int i = 1; i < 4; ++i) {
+        minx = std::min(minx, on[i].x), maxx = std::max(maxx, on[i].x);
+        miny = std::min(miny, on[i].y), maxy = std::max(maxy, on[i].y);
+    }
+    const int x0 = static_cast<int>(std::ceil(minx)), x1 = static_cast<int>(std::floor(maxx));
+    const int y0 = static_cast<int>(std::ceil(miny)), y1 = static_cast<int>(std::floor(maxy));
+    e.bx = x0 - ox, e.by = y0 - oy;
+    e.bw = std::max(0, x1 - x0 + 1), e.bh = std::max(0, y1 - y0 + 1);
+    if (e.bw > 64 || e.bh > 64) e.bw = e.bh = 0, e.complete = false;  // beyond the grid's reach: not kept
+    e.stride = (e.bw + raster::kRowBlock - 1) / raster::kRowBlock * raster::kRowBlock;
+    e.box.resize(static_cast<size_t>(e.bh) * e.RowWords());
+    // Clear black in one pass: the box's lines are mostly not in the cache (the picture it
+    // replaces was met long ago), and whole lines written are the cheapest way to them (a
+    // clear of the alpha plane and the tails alone, row by row, took twice as long).
+    std::fill(e.box.begin(), e.box.end(), uint16_t{0});
+    std::fill_n(g_turnedCovered, std::max(e.bh, 0), uint64_t{0});
+}
+
+// The four planes of n pixels from in's, planes words apart, to out's, outPlanes words apart.
+inline void CopyPlanes(const uint16_t* in, size_t planes, uint16_t* out, size_t outPlanes, int n) {
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool avx512 = HasAvx512();
+    if (avx512) return CopyPlanes512(in, planes, out, outPlanes, n);
+#endif
+    for (int k = 0; k < 4; ++k) std::memcpy(out + k * outPlanes, in + k * planes, static_cast<size_t>(n) * 2);
+}
+
+// The span path's chunk of sampled pixels, each run of them into its place in the box.
 template <class R>
-void RecordTurned(TurnedPicture& e, const raster::Chunk& c, int filled, const R* runs, int count) {
-    const size_t at = e.planes.size(), n = static_cast<size_t>(filled);
-    e.planes.resize(at + 4 * n);
-    uint16_t* out = e.planes.data() + at;
-    std::memcpy(out, c.a, n * 2), std::memcpy(out + n, c.r, n * 2);
-    std::memcpy(out + 2 * n, c.g, n * 2), std::memcpy(out + 3 * n, c.b, n * 2);
-    for (int r = 0; r < count; ++r)
-        e.runs.push_back({static_cast<int16_t>(runs[r].first), static_cast<int16_t>(runs[r].n),
-                          static_cast<int16_t>(runs[r].x - g_turnedOx), static_cast<int16_t>(runs[r].y - g_turnedOy)});
-    e.parts.push_back({filled, static_cast<int>(e.runs.size())});
+void RecordTurned(TurnedPicture& e, const raster::Chunk& c, const R* runs, int count) {
+    for (int r = 0; r < count && e.complete; ++r) {
+        const R& run = runs[r];
+        const int dx = run.x - g_turnedOx, dy = run.y - g_turnedOy, col = dx - e.bx, row = dy - e.by;
+        if (run.n <= 0) continue;
+        if (col < 0 || row < 0 || col + run.n > e.bw || row >= e.bh) {
+            e.complete = false;
+            break;
+        }
+        const uint64_t bits = (run.n >= 64 ? ~uint64_t{0} : (uint64_t{1} << run.n) - 1) << col;
+        if (g_turnedCovered[row] & bits) {
+            e.complete = false;
+            break;
+        }
+        g_turnedCovered[row] |= bits;
+        static_assert(offsetof(raster::Chunk, r) == sizeof raster::Chunk::a && offsetof(raster::Chunk, b) == 3 * sizeof raster::Chunk::a,
+                      "the chunk's planes one after another");
+        CopyPlanes(c.a + run.first, std::size(c.a), e.At(dx, dy), static_cast<size_t>(e.stride), run.n);
+        e.runs.push_back({static_cast<int16_t>(run.n), static_cast<int16_t>(dx), static_cast<int16_t>(dy)});
+    }
 }
 
 inline raster::Shade ShadeOf(const Pipe& p);
 
 // Shades and blends the rows [by0, by1) of a kept picture with the quad's whole pixel at
-// (ox, oy), as the span path shades and blends the chunks it samples.
-void DrawTurned(const Pipe& p, const TurnedPicture& e, int ox, int oy, int by0, int by1) {
-    const raster::RowWriter writer = raster::RowWriter::Of(ShadeOf(p), p.rt->Format());
+// (ox, oy) through the draw's writer, as the span path shades and blends the chunks it samples.
+void DrawTurned(const Pipe& p, const raster::RowWriter& writer, const TurnedPicture& e, int ox, int oy, int by0, int by1) {
     const int W = p.rt->W(), bpp = p.rt->Bpp();
+    if (writer.ClearLeavesTarget() && writer.Lerped()) {
+        // The box's rows within the band, all in one call: its clear pixels are left as they are.
+        const int top = oy + e.by, y0 = std::max(top, by0), y1 = std::min(top + e.bh, by1);
+        if (y0 >= y1 || e.bw == 0) return;
+        const int x = ox + e.bx;
+        writer.WriteLerpedRows(e.At(e.bx, y0 - oy), e.RowWords(), e.stride, y1 - y0, e.bw, p.rt->RowAsIs(y0) + static_cast<size_t>(x) * bpp,
+                               p.rt->Pitch(), W - x);
+        return;
+    }
+    // The runs in the order they were sampled, gathered from the box into chunks.
     raster::Chunk chunk;
     raster::BlendRun blends[raster::kChunk];
-    const uint16_t* in = e.planes.data();
-    size_t r = 0;
-    for (const TurnedPicture::Part& part : e.parts) {
-        const size_t n = static_cast<size_t>(part.filled);
-        std::memcpy(chunk.a, in, n * 2), std::memcpy(chunk.r, in + n, n * 2);
-        std::memcpy(chunk.g, in + 2 * n, n * 2), std::memcpy(chunk.b, in + 3 * n, n * 2);
-        in += 4 * n;
-        writer.ShadeOnly(chunk, part.filled);
-        int count = 0;
-        for (; r < static_cast<size_t>(part.runsEnd); ++r) {
-            const TurnedPicture::Run& run = e.runs[r];
-            const int x = ox + run.dx, y = oy + run.dy;
-            if (y < by0 || y >= by1) continue;
-            blends[count++] = {p.rt->RowAsIs(y) + static_cast<size_t>(x) * bpp, run.first, run.n, W - x};
-        }
+    int filled = 0, count = 0;
+    auto flush = [&] {
+        writer.ShadeOnly(chunk, filled);
         writer.BlendRuns(chunk, blends, count);
+        filled = count = 0;
+    };
+    for (const TurnedPicture::Run& run : e.runs) {
+        const int x = ox + run.dx, y = oy + run.dy;
+        if (y < by0 || y >= by1) continue;
+        if (filled + run.n > raster::kChunk) flush();
+        CopyPlanes(e.At(run.dx, run.dy), static_cast<size_t>(e.stride), chunk.a + filled, std::size(chunk.a), run.n);
+        blends[count++] = {p.rt->RowAsIs(y) + static_cast<size_t>(x) * bpp, filled, run.n, W - x};
+        filled += run.n;
     }
+    if (filled) flush();
 }
 
 }  // namespace
@@ -2701,19 +2778,26 @@ void Device::Rasterise(const Pipe& p, const Vtx* v, int count, int by0, int by1)
         // A quad a band cuts is drawn from a kept picture, and kept (whole) only where the
         // thread draws whole bands.
         if (TurnedPicture* e = TurnedFor(key, inBand || g_keepCutQuads, kept)) {
+            const raster::RowWriter writer = raster::RowWriter::Of(ShadeOf(p), p.rt->Format());
             if (kept) {
                 ++g_turnedDraws;
-                return DrawTurned(p, *e, ox, oy, by0, by1);
+                return DrawTurned(p, writer, *e, ox, oy, by0, by1);
             }
-            g_turnedRecord = e, g_turnedOx = ox, g_turnedOy = oy;
+            TurnedBox(*e, on, ox, oy);
+            // Where the box is drawn in rows, the triangles only sample into it and it is drawn
+            // whole; a picture that cannot be kept (a pixel both triangles cover) has drawn
+            // nothing then, and its triangles are drawn as any are.
+            const bool recordOnly = writer.Usable() && writer.ClearLeavesTarget() && writer.Lerped();
+            g_turnedRecord = e, g_turnedOx = ox, g_turnedOy = oy, g_turnedRecordOnly = recordOnly;
             const int sy0 = inBand ? by0 : 0, sy1 = inBand ? by1 : p.rt->H();
             g_turnedRows0 = by0, g_turnedRows1 = by1;
             Triangle(p, v[0], v[1], v[2], sy0, sy1);
             Triangle(p, v[0], v[2], v[3], sy0, sy1);
             g_turnedRows0 = 0, g_turnedRows1 = std::numeric_limits<int>::max();
-            g_turnedRecord = nullptr;
+            g_turnedRecord = nullptr, g_turnedRecordOnly = false;
             e->used = e->complete;
-            return;
+            if (!recordOnly) return;
+            if (e->complete) return DrawTurned(p, writer, *e, ox, oy, by0, by1);
         }
     }
     for (int i = 1; i + 1 < count; ++i) Triangle(p, v[0], v[i], v[i + 1], by0, by1);
@@ -3612,6 +3696,7 @@ void Device::Triangle(const Pipe& p, const Vtx& a, const Vtx& b0, const Vtx& c0,
                 int first, n, x, y;  // for the kept picture
             };
             TurnedPicture* const record = g_turnedRecord;
+            const bool recordOnly = record && g_turnedRecordOnly;
             Run runs[raster::kChunk];
             raster::BlendRun blends[raster::kChunk];  // the runs as the blend takes them
             // Room for the last group of sixteen.
@@ -3630,9 +3715,11 @@ void Device::Triangle(const Pipe& p, const Vtx& a, const Vtx& b0, const Vtx& c0,
                     for (int k = 0; k < filled; ++k) argb[k] = texels.Sample(tus[k], tvs[k]);
                     chunk.FromArgb(argb, filled);
                 }
-                if (record) RecordTurned(*record, chunk, filled, runs, count);
-                writer.ShadeOnly(chunk, filled);
-                writer.BlendRuns(chunk, blends, blended);
+                if (record) RecordTurned(*record, chunk, runs, count);
+                if (!recordOnly) {
+                    writer.ShadeOnly(chunk, filled);
+                    writer.BlendRuns(chunk, blends, blended);
+                }
                 filled = count = blended = 0;
             };
             const int rows0 = g_turnedRows0, rows1 = g_turnedRows1;

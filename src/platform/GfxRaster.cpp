@@ -157,6 +157,8 @@ RowWriter::RowWriter(const Shade& s, Fmt target, Fmt texels) : m_s(s) {
     }
     m_shade = VD_KERNEL(ShadeFor)(white, s.colorAdd, fade);
     m_blend = VD_KERNEL(BlendFor<0>)(target, mode);
+    // The blend kernels leave a clear block of these modes out for the same reason.
+    m_clearLeaves = target == Fmt::R5G6B5 && (mode == kAlpha || mode == kAddAlpha);
     m_blendRuns = VD_KERNEL(BlendFor<1>)(target, mode);
     m_lerp[0] = VD_KERNEL(LerpFor<0>)(target, mode, white, s.colorAdd, fade);
     m_lerp[1] = VD_KERNEL(LerpFor<1>)(target, mode, white, s.colorAdd, fade);

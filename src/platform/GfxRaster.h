@@ -108,6 +108,9 @@ public:
     // takes the same kernels, given this shade).
     static RowWriter Of(const Shade& s, Fmt target, Fmt texels = Fmt::Unknown);
     bool Usable() const { return m_blend != nullptr; }
+    // A shaded pixel of alpha 0 leaves the target pixel as it is (RGB565 under source-alpha or
+    // additive-alpha blending): the clear pixels of a picture need not be blended at all.
+    bool ClearLeavesTarget() const { return m_clearLeaves; }
     // Rows of texels of the constructor's format can skip the chunk planes, into RGB565: the
     // 16- and 32-bit formats under a white factor, A4R4G4B4 and A1R5G5B5 under the others
     // (shaded in the same pass) where the blend is none, source alpha or additive alpha.
@@ -177,6 +180,7 @@ private:
     LerpRowsFn m_lerpRows = nullptr;  // set where m_lerp is
     UniformFn m_uniform = nullptr;
     UniformRowsFn m_uniformRows = nullptr;  // null: row by row through m_uniform
+    bool m_clearLeaves = false;
 };
 
 }  // namespace plat::gfx::raster
