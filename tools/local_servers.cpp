@@ -397,7 +397,7 @@ int main(int argc, char** argv) {
     // The board game's practice table: the mini-game list's "room here" seats the player.
     fixture::SampleVLKeeperTable vlkTable(welcome.playerIndex, first.name);
     // The messenger's couple page: its record on the page's ask, its way to the partner logged.
-    fixture::SampleCoupleServer couple;
+    fixture::SampleCoupleServer couple(welcome.playerIndex);
     fixture::SampleQuickSlotServer quickSlots({{0, 0, 1002, 1, 0}, {0, 1, 31312, 1, 2}, {0, 2, 8820001, 3, 0},
                                                {0, 3, 10403, 1, 3}, {0, 4, 51602, 3, 0}, {0, 5, 2011, 1, 4}});
     // The login is answered with the warp answer; the player's entry and the rest of the road

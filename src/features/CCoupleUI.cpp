@@ -14,6 +14,7 @@
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
+#include "gui/GUISprites.h"
 #include "gui/MessageBox.h"
 #include "gui/UILoaders.h"
 #include "media/CParticleManager.h"
@@ -165,8 +166,10 @@ void CCoupleUI::Create() {
     m_Respondent.AddButton(kAcceptCouple, 44, 279, m_apSprite[RespondentButton], 0, true);
     m_Respondent.AddButton(kRefuseCouple, 108, 279, nullptr, 0, true);
     m_Divorce.AddStatic(kDivorceFeeCouple, 100, 282, nullptr, 0, true);
-    m_Divorce.AddButton(kDivorceCouple, 42, 317, nullptr, 0, true);
-    m_Divorce.AddButton(kDivorceCancelCouple, 108, 319, nullptr, 0, true);
+    // The divorce window names no pictures of its own for its two buttons: they take the shared
+    // confirm and cancel buttons, as a question box does, so that both can be seen and pressed.
+    m_Divorce.AddButton(kDivorceCouple, 42, 317, GetGUISprite(GUI_SPRITE_BTN_OK), 0, true);
+    m_Divorce.AddButton(kDivorceCancelCouple, 108, 319, GetGUISprite(GUI_SPRITE_BTN_CANCEL), 0, true);
     m_LoverInfo.AddStatic(70509, 100, 170, nullptr, 0, true);
     m_LoverInfo.AddButton(kLoverCloseCouple, 403, 7, nullptr, 0, true);
     for (const auto& w : windows) {

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "core/CLog.h"
+#include "core/PlayerIndex.h"
 #include "features/CCoupleUI.h"
 #include "features/CWedding.h"
 #include "gui/CGUIButton.h"
@@ -11,6 +12,7 @@
 #include "gui/CGUIIMEEditBox.h"
 #include "media/device/SafeFormat.h"
 #include "media/misc/CSystemMsg.h"
+#include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "platform/ByteReader.h"
 #include "stage/MyStage.h"
@@ -183,8 +185,11 @@ void CCoupleUI::OnSelectedCoupleMark(const uint8_t* record, int size) {
 namespace {
 void SetCoupleMarkCouple(int32_t id, uint8_t mark) {
     if (!stagetargets::TargetWorldLoaded()) return;
-    // The lookup answers the local player's own id with the local player, which keeps no mark of
-    // this kind: only another player's record takes it.
+    // The local player's own id marks the local player; any other id a remote player in use.
+    if (jObject_MyPlayer* me = g_MyStage.m_pMyPlayer; me && id == g_nMyPlayerIndex) {
+        me->m_byCoupleMark = mark;
+        return;
+    }
     jObject* o = g_MyStage.FindPlayer(id, 1);
     if (o && o != g_MyStage.m_pMyPlayer) static_cast<jObject_Player*>(o)->m_byCoupleMark = mark;
 }

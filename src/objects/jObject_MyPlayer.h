@@ -58,6 +58,8 @@ struct LocalPlayerContactFields {
     // The event-side byte: with event state 3, side 1 marks the side whose chat lines carry the
     // side text.
     uint8_t m_byEventSide = 0;
+    // The couple mark the server gives the local player (0 none), as a remote player keeps its own.
+    uint8_t m_byCoupleMark = 0;
     // The motion-time and motion-frame test values the game-master chat commands write.
     int32_t m_nMotionTimeTest = 0;
     int32_t m_nMotionFrameTest = 0;

@@ -19,8 +19,10 @@
 #include "features/CItemProperty.h"
 #include "features/CWedding.h"
 #include "game/MyInfoState.h"
+#include "gui/CGUIButton.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIStatic.h"
+#include "gui/GUISprites.h"
 #include "media/CParticleManager.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
@@ -370,6 +372,34 @@ TEST_F(CoupleUI, TheDivorceFeeAndKindFollowTheChannelAndTheDays) {
         EXPECT_EQ(Check(sent[0]), 0x0323);
         EXPECT_EQ(sent[0][12] | sent[0][13] << 8, c.kind);
         EXPECT_FALSE(ui().m_Divorce.IsVisible());
+    }
+}
+
+// The divorce window's two buttons wear the shared confirm and cancel pictures, sized to them, so
+// that a player sees and presses them.
+TEST_F(CoupleUI, TheDivorceButtonsWearTheSharedConfirmAndCancel) {
+    struct Emptied {
+        ~Emptied() {
+            g_GUISprites[GUI_SPRITE_BTN_OK].Clear();
+            g_GUISprites[GUI_SPRITE_BTN_CANCEL].Clear();
+        }
+    } emptied;
+    ASSERT_TRUE(fixture::FillSolidSprite(g_GUISprites[GUI_SPRITE_BTN_OK], {{40, 20, 0x20C020}}));
+    ASSERT_TRUE(fixture::FillSolidSprite(g_GUISprites[GUI_SPRITE_BTN_CANCEL], {{44, 22, 0xC02020}}));
+    ui().Release();
+    ui().Init();
+    const struct {
+        int id, slot, x, y, w, h;
+    } buttons[] = {{70502, GUI_SPRITE_BTN_OK, 42, 317, 40, 20}, {70503, GUI_SPRITE_BTN_CANCEL, 108, 319, 44, 22}};
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.id);
+        CGUIButton* button = ui().m_Divorce.GetButton(b.id);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->m_pSprite, &g_GUISprites[b.slot]);
+        EXPECT_EQ(button->m_x, b.x);
+        EXPECT_EQ(button->m_y, b.y);
+        EXPECT_EQ(button->m_width, b.w);
+        EXPECT_EQ(button->m_height, b.h);
     }
 }
 

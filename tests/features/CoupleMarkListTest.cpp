@@ -1,9 +1,10 @@
-// The couple mark list (message 536) through the field message table: the marks reach the
-// players they name, and an entry naming the local player leaves it alone.
+// The couple marks (messages 536 and 535) through the field message table: the marks reach the
+// players they name, the local player's own id included.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "core/PlayerIndex.h"
@@ -16,7 +17,7 @@
 
 namespace couplemarklisttest {
 
-TEST(CoupleMarkList, TheMarksReachTheNamedPlayersAndPassTheLocalPlayerBy) {
+TEST(CoupleMarkList, TheMarksReachTheNamedPlayersAndTheLocalPlayer) {
     fixture::TargetWorld world;
     jObject_Player* other = world.Player(0, 31, 1000, 500);
     g_nMyPlayerIndex = 7;
@@ -33,7 +34,19 @@ TEST(CoupleMarkList, TheMarksReachTheNamedPlayersAndPassTheLocalPlayerBy) {
     const std::vector<uint8_t> packet = fixture::GamePacket(536, body);
     HandleFieldPacket(536, packet.data(), static_cast<int>(packet.size()));
     EXPECT_EQ(other->m_byCoupleMark, 3);
+    EXPECT_EQ(world.me.m_byCoupleMark, 5) << "the list's entry for the local player";
+    // One mark for the local player alone, then one for the other player: each keeps its own.
+    for (const auto& [id, mark] : {std::pair<int32_t, uint8_t>{ownId, 2}, {otherId, 4}}) {
+        std::vector<uint8_t> one(8, 0);
+        std::memcpy(one.data(), &id, 4);
+        one[4] = mark;
+        const std::vector<uint8_t> single = fixture::GamePacket(535, one);
+        HandleFieldPacket(535, single.data(), static_cast<int>(single.size()));
+    }
+    EXPECT_EQ(world.me.m_byCoupleMark, 2);
+    EXPECT_EQ(other->m_byCoupleMark, 4);
     g_MyStage.m_pMyPlayer = kept;
+    g_nMyPlayerIndex = -1;
 }
 
 }  // namespace couplemarklisttest

@@ -12,6 +12,7 @@
 #include "support/HeadlessRun.h"
 #include "support/SampleCoupleServer.h"
 #include "support/SampleFigures.h"
+#include "support/SampleGuiSprites.h"
 #include "support/SampleLocalRun.h"
 #include "support/SampleMessengerPageArt.h"
 #include "support/SamplePainter.h"
@@ -135,6 +136,54 @@ TEST(SampleCouplePageRun, ThePartnerWearsWhatTheRecordSaysAndTheDivorceWindowIsT
     for (const char* dump : {"portrait", "last"})
         for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, dump)))
             ADD_FAILURE() << "\"" << t << "\" drawn in " << dump;
+}
+
+// The divorce window's two buttons stand in the shared confirm and cancel pictures; the confirm
+// of a player whose money falls short of the fee says so and leaves the window up, the cancel
+// closes it, and no divorce reaches the field server.
+TEST(SampleCouplePageRun, TheDivorceWindowsButtonsAreDrawnAndDoWhatTheySay) {
+    const int x0 = (1024 - fixture::kCoupleDivorceW) / 2, y0 = (768 - fixture::kCoupleDivorceH) / 2;
+    const struct {
+        const char* what;
+        int number, x, y;  // in the window
+    } buttons[] = {{"confirm", 261, 42, 317}, {"cancel", 186, 108, 319}};
+    auto at = [&](int i) {
+        return std::to_string(x0 + buttons[i].x + fixture::kButtonW / 2) + " " +
+               std::to_string(y0 + buttons[i].y + fixture::kButtonH / 2);
+    };
+    constexpr const char* kShort = "Not enough money.";
+    constexpr const char* kBoxOk = "561 402";  // the refusal box's one button
+    std::string s = fixture::InTheWorldScript();
+    s += fixture::WindowScript("opened", fixture::HotKeyScript("70 33"), fixture::kSampleFriendsBand.Mark(), false);
+    const std::string rooms = CoupleAt(kRoomsTabX, kCoupleTabY), status = CoupleAt(kStatusTabX, kCoupleTabY);
+    s += "+10 move " + rooms + "\n+10 click " + rooms + "\ndrawn \"Tavern\" move " + status + "\n+10 click " + status + "\n";
+    s += "drawn \"" + std::string(fixture::kSampleCouplePartner) + "\" move 1 1\n";
+    s += "+10 move " + ButtonAt(kDivorce) + "\n+10 click " + ButtonAt(kDivorce) + "\ndrawn \"" + kDivorceFee +
+         "\" move 1 1\n+2 dump divorce\n";
+    s += "+10 move " + at(0) + "\n+10 click " + at(0) + "\ndrawn \"" + kShort + "\" move 1 1\n+2 dump short\n";
+    s += "+10 move " + std::string(kBoxOk) + "\n+10 click " + kBoxOk + "\ngone \"" + kShort + "\" move 1 1\n+2 dump boxgone\n";
+    s += "+10 move " + at(1) + "\n+10 click " + at(1) + "\ngone \"" + kDivorceFee + "\" move 1 1\n+2 dump closed\n+10 dump last\n";
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplecoupledivorce", s, &run));
+    plat::image::Bitmap bmp;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "divorce.png", bmp));
+    for (const auto& b : buttons) {
+        const int n = fixture::CountNearRgb(bmp, x0 + b.x, y0 + b.y, x0 + b.x + fixture::kButtonW, y0 + b.y + fixture::kButtonH,
+                                            fixture::ButtonColour(b.number));
+        EXPECT_GT(n, fixture::kButtonW * fixture::kButtonH / 2) << "the " << b.what << " button is not drawn";
+    }
+    for (const auto& [x, y] : fixture::PlainSquares(bmp, x0, y0, x0 + fixture::kCoupleDivorceW, y0 + fixture::kCoupleDivorceH))
+        ADD_FAILURE() << "the divorce window shows a plain square at " << x << ", " << y;
+    // The refusal leaves the window up; its box gone, the window still names the fee.
+    bool feeShown = false;
+    for (const std::string& d : fixture::DrawnTexts(run.dumps, "boxgone")) feeShown = feeShown || d == kDivorceFee;
+    EXPECT_TRUE(feeShown) << "the refusal closed the divorce window";
+    for (const char* dump : {"divorce", "short", "boxgone", "closed"})
+        for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, dump)))
+            ADD_FAILURE() << "\"" << t << "\" drawn in " << dump;
+    EXPECT_NE(run.served.find("couple page asked"), std::string::npos) << run.served;
+    EXPECT_EQ(run.served.find("divorce asked"), std::string::npos) << "a divorce the money does not cover was sent\n"
+                                                                   << run.served;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "support/HeadlessRun.h"
 #include "support/SampleItemIcons.h"
 #include "support/SampleLocalRun.h"
+#include "support/SampleSelectLooks.h"
 #include "support/MapLight.h"
 
 namespace {
@@ -133,6 +134,26 @@ TEST(SampleLooksRun, TheSkinChangeShowsOnThePlayersHeadAndArms) {
     EXPECT_EQ(CountLooksRun(before, light, kFigureLooksRun, fair->rgb), 0);
     EXPECT_GE(CountLooksRun(after, light, kFigureLooksRun, fair->rgb), 100) << "the new skin, arms and all";
     EXPECT_LE(CountLooksRun(after, light, kFigureLooksRun, kSkinLooksRun), skinBefore - 60) << "his old skin is gone";
+}
+
+// The window opens with the player's preview in his own hair and eyes, those his equipment
+// holds, before anything is tried; its reset keeps them.
+TEST(SampleLooksRun, ThePreviewOpensInThePlayersHairAndEyes) {
+    const std::string s = ToTheWindowLooksRun() + "+10 hold 27 1\n+100ms release 27 1\ngone \"" + kWindowLooksRun +
+                          "\" move 1 1\n+10 dump last\n";
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplelookspreview", s, &run));
+    plat::image::Bitmap open;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "open.png", open));
+    const struct {
+        const char* what;
+        uint32_t rgb;
+        int least;
+    } looks[] = {{"eyes", kWornEyesLooksRun, 6}, {"hair", fixture::SampleHairColour(0).rgb, 12}};
+    for (const auto& l : looks)
+        EXPECT_GE(CountLooksRun(open, 100, kPreviewLooksRun, l.rgb), l.least) << "the preview opens without his " << l.what;
+    for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, "open")))
+        ADD_FAILURE() << "open draws \"" << t << "\"";
 }
 
 }  // namespace

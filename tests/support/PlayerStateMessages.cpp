@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "scenes/CharSelectScreenRules.h"
 #include "support/FieldPeer.h"
 #include "support/GameFraming.h"
 #include "support/SampleGrowth.h"
@@ -106,6 +107,10 @@ EquipmentValues SampleEquipment() {
     e.items[0] = 8010001;
     e.items[1] = 8110001;
     e.items[5] = 8210001;
+    // The hair and eyes the first sample character was made with (its character list's looks),
+    // worn in their own equipment slots as the looks window reads them.
+    e.items[7] = HairItem(1, 0);
+    e.items[8] = EyeItem(1, 0);
     return e;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "scenes/CharSelectScreenRules.h"
 #include "support/FieldPeer.h"
@@ -52,9 +53,21 @@ std::vector<std::string> SampleCoupleServer::Serve(LoopbackFieldPeer& field) {
         const int id = r.size() >= 12 ? r[2] | r[3] << 8 : -1;
         if (id == 530) {
             field.SendMessage(SampleCoupleRecord(), true);
+            PeerBytes mark(20 - 12, 0);
+            std::memcpy(mark.data(), &m_nPlayerId, 4);
+            mark[16 - 12] = kSampleCoupleMark;
+            field.SendMessage(GamePacket(535, mark), true);
             lines.push_back("couple page asked");
         } else if (id == 664) {
             lines.push_back("way to the partner asked");
+        } else if (id == 526 && r.size() >= 14) {
+            // The divorce is granted: the result names the asked kind with code 0.
+            const int16_t kind = static_cast<int16_t>(r[12] | r[13] << 8);
+            PeerBytes result(20 - 12, 0);
+            const int32_t kind32 = kind;
+            std::memcpy(result.data(), &kind32, 4);
+            field.SendMessage(GamePacket(527, result), true);
+            lines.push_back("divorce asked, kind " + std::to_string(kind));
         }
     }
     return lines;

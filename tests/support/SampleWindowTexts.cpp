@@ -197,6 +197,8 @@ std::vector<std::pair<int32_t, std::string>> SampleWindowTexts() {
         // refusal of its divorce button while the player may not act on the couple.
         {10178, "None"},
         {1022017, "You cannot do that now."},
+        // The divorce window's refusal when the player's money falls short of the fee.
+        {1080138, "Not enough money."},
     };
 }
 
