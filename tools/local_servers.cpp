@@ -12,8 +12,11 @@
 // the field server's loop, 2,560 by default), for a run that waits for the event to start again;
 // --yangyak-story-steps brings the YangYak story sooner after the first arrival on the second
 // field (1,200 steps by default), for a run that waits for it.
+// --gt-open-steps opens the gt event's sign-ups sooner after the first arrival on the second
+// field (600 steps by default, at most that), the rest of its round as far apart as ever.
 //   local_servers [--channel-port N] [--port-file PATH] [--client-version N] [--whisper-loop-steps N]
 //                 [--yangyak-story-steps N]
+//                 [--gt-open-steps N]
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -142,6 +145,7 @@ int main(int argc, char** argv) {
     long clientVersion = 202508137;
     int whisperLoop = fixture::WhisperCycle::kLength;
     int yangYakAt = fixture::YangYakStory::kTitleAt;
+    int gtOpenAt = fixture::GtCycle::kOpenAt;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--channel-port") && i + 1 < argc) {
             channelPort = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
@@ -154,11 +158,15 @@ int main(int argc, char** argv) {
             whisperLoop = std::atoi(argv[++i]);
         } else if (!std::strcmp(argv[i], "--yangyak-story-steps") && i + 1 < argc && std::atoi(argv[i + 1]) >= 1) {
             yangYakAt = std::atoi(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--gt-open-steps") && i + 1 < argc && std::atoi(argv[i + 1]) >= 1 &&
+                   std::atoi(argv[i + 1]) <= fixture::GtCycle::kOpenAt) {
+            gtOpenAt = std::atoi(argv[++i]);
         } else {
             std::fprintf(stderr,
                          "usage: %s [--channel-port N] [--port-file PATH] [--client-version N] "
-                         "[--whisper-loop-steps N (at least %d)] [--yangyak-story-steps N (at least 1)]\n",
-                         argv[0], fixture::WhisperCycle::kShortest);
+                         "[--whisper-loop-steps N (at least %d)] [--yangyak-story-steps N (at least 1)] "
+                         "[--gt-open-steps N (1 to %d)]\n",
+                         argv[0], fixture::WhisperCycle::kShortest, fixture::GtCycle::kOpenAt);
             return 2;
         }
     }
@@ -338,7 +346,7 @@ int main(int argc, char** argv) {
     fixture::YangYakStory yangYak(yangYakAt);
     // The gt event: open for sign-ups half a minute after the first arrival on the second field,
     // running, a match, closed, again.
-    fixture::GtCycle gt;
+    fixture::GtCycle gt(gtOpenAt);
     // The TraGr event's timer: running, its time left each second through the damage phases,
     // the result, the end and the reset, again.
     fixture::TraGrTimer traGr;

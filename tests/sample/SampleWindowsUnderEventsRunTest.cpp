@@ -88,7 +88,10 @@ std::string UnderEventsScript() {
 
 TEST(SampleWindowsUnderEventsRun, NoEventOfTheSecondFieldLiesOverTheEldersWindows) {
     fixture::SampleLocalRunResult run;
-    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampleunderevents", UnderEventsScript(), &run));
+    // The gt event's sign-ups open ten seconds after the first arrival on the second field rather
+    // than the newcomer's half minute: the windows only need its icon up, whenever it came.
+    ASSERT_NO_FATAL_FAILURE(
+        fixture::RunOnSampleLocalServers("vdsampleunderevents", UnderEventsScript(), &run, {"--gt-open-steps", "200"}));
     {
         // The quest helper opened: its list stands under its band where the folded form ended.
         plat::image::Bitmap entered, helper;

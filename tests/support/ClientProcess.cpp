@@ -2,7 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -67,29 +67,61 @@ bool ClientProcess::Start(const std::filesystem::path& dir, const std::vector<st
     argv.push_back(nullptr);
 
     const std::string out = (dir / "client.out").string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    // The child starts with default signal handling whatever the test runner set.
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    sigset_t all, none;
-    sigfillset(&all);
-    sigemptyset(&none);
-    posix_spawnattr_setsigdefault(&attr, &all);
-    posix_spawnattr_setsigmask(&attr, &none);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-    int rc = posix_spawn(&m_pid, exe.c_str(), &actions, &attr, argv.data(), envp.data());
-    posix_spawnattr_destroy(&attr);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) {
-        m_pid = -1;
-        *why = "cannot start " + exe.string() + ": " + std::strerror(rc);
+    // A pipe closed on exec tells an exec that failed (its errno) from one that ran.
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0) {
+        *why = std::string("cannot make a pipe: ") + std::strerror(errno);
         return false;
     }
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid < 0) {
+        const int e = errno;
+        close(report[0]);
+        close(report[1]);
+        *why = "cannot start " + exe.string() + ": " + std::strerror(e);
+        return false;
+    }
+    if (pid == 0) {
+        // Only calls safe after a fork from here to the exec. The client goes when the test goes,
+        // however the test ends: a runner's time-out kills it outright, and a client left behind
+        // would run on beside the tests that follow.
+        int e = 0;
+        if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) e = ESRCH;
+        // The child starts with default signal handling whatever the test runner set.
+        struct sigaction dfl {};
+        dfl.sa_handler = SIG_DFL;
+        for (int sig = 1; sig < NSIG && e == 0; ++sig) sigaction(sig, &dfl, nullptr);
+        sigset_t none;
+        sigemptyset(&none);
+        if (e == 0) sigprocmask(SIG_SETMASK, &none, nullptr);
+        if (e == 0 && chdir(dir.c_str()) != 0) e = errno;
+        const int in = e == 0 ? open("/dev/null", O_RDONLY) : -1;
+        const int output = e == 0 ? open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644) : -1;
+        if (e == 0 && (in < 0 || output < 0)) e = errno;
+        if (e == 0 && (dup2(in, 0) < 0 || dup2(output, 1) < 0 || dup2(output, 2) < 0)) e = errno;
+        if (e == 0) {
+            if (in > 2) close(in);
+            if (output > 2) close(output);
+            execve(exe.c_str(), argv.data(), envp.data());
+            e = errno;
+        }
+        ssize_t unused = write(report[1], &e, sizeof e);
+        (void)unused;
+        _exit(127);
+    }
+    close(report[1]);
+    int childError = 0;
+    ssize_t got;
+    while ((got = read(report[0], &childError, sizeof childError)) < 0 && errno == EINTR) {
+    }
+    close(report[0]);
+    if (got > 0) {
+        waitpid(pid, nullptr, 0);
+        *why = "cannot start " + exe.string() + ": " + std::strerror(childError);
+        return false;
+    }
+    m_pid = pid;
     m_ended = false;
     return true;
 }

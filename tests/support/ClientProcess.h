@@ -2,6 +2,8 @@
 // The built client binary run as a child process in a folder of its own: standard output and
 // error go to client.out there, and the test can signal it, wait for it and read its log.
 // Each run gets its own runtime folder (XDG_RUNTIME_DIR), so runs never share a lock.
+// The client is tied to the thread that starts it: it is killed when that thread's process
+// ends, even by a kill that leaves no clean-up (a runner's time-out), or when the thread ends.
 #include <sys/types.h>
 
 #include <chrono>

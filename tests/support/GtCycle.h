@@ -19,6 +19,10 @@ public:
     // seen the world.
     static constexpr int kOpenAt = 600, kRunAt = 3000, kMatchAt = 3080, kStartAt = 3160, kCloseAt = 15160,
                          kLength = 15280;
+    // Sign-ups opening `openAt` steps after the count starts (at least 1), the rest of the round
+    // keeping its spacing from there: a run that waits for the sign-ups need not wait the
+    // newcomer's half minute.
+    explicit GtCycle(int openAt = kOpenAt) : m_nSteps(kOpenAt - (openAt < 1 ? 1 : openAt > kOpenAt ? kOpenAt : openAt)) {}
     // The packets of this step (none most steps) and the state they set (-1 none).
     std::vector<std::vector<uint8_t>> Step(int* state = nullptr);
     // Answers the sign-ups and ranking requests since the last call; one line each.
