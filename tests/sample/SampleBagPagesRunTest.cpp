@@ -173,12 +173,6 @@ PlaceBagPages WarehouseCellBagPages(int slot) {
 }
 std::string MiddleBagPages(PlaceBagPages p) { return At(p.x + kCell / 2, p.y + kCell / 2); }
 
-size_t CountBagPages(const std::string& served, const std::string& line) {
-    size_t n = 0;
-    for (size_t at = served.find(line); at != std::string::npos; at = served.find(line, at + 1)) ++n;
-    return n;
-}
-
 // The guard's warehouse as a player uses it: a right click on an item of the bag puts it into
 // the warehouse's first empty cell and a right click there takes it back into the bag; a stack
 // goes through the count box, which asks how many, both ways. Each time the item shows where it
@@ -246,8 +240,8 @@ TEST(SampleBagPagesRun, ARightClickPutsAnItemInTheWarehouseAndAnotherTakesItBack
 
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplewarehousemoves", s, &run));
-    EXPECT_EQ(CountBagPages(run.served, "field request 172 (24 bytes)"), 2u) << run.served;
-    EXPECT_EQ(CountBagPages(run.served, "field request 173 (24 bytes)"), 2u) << run.served;
+    EXPECT_EQ(fixture::CountOccurrences(run.served, "field request 172 (24 bytes)"), 2u) << run.served;
+    EXPECT_EQ(fixture::CountOccurrences(run.served, "field request 173 (24 bytes)"), 2u) << run.served;
     for (const Expect& e : expects) {
         plat::image::Bitmap before, storedShot, back;
         ASSERT_TRUE(fixture::ReadPng(run.dumps / (e.name + "_bag.png"), before)) << e.name;

@@ -45,18 +45,12 @@ bool MallExitDraws(const std::vector<std::string>& drawn, const std::string& tex
     return false;
 }
 
-int MallExitCount(const std::string& served, const std::string& line) {
-    int n = 0;
-    for (size_t at = served.find(line); at != std::string::npos; at = served.find(line, at + 1)) ++n;
-    return n;
-}
-
 TEST(SampleMallExitRun, EscapeClosesTheSaleWindowAndTheExitLeadsBackToTheArch) {
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplemallexit", MallExitScript(), &run));
     // The way in, then the way back: two warp requests, each answered, none refused.
-    EXPECT_EQ(MallExitCount(run.served, "field request 133 "), 2) << run.served;
-    EXPECT_EQ(MallExitCount(run.served, "warp request refused"), 0) << run.served;
+    EXPECT_EQ(fixture::CountOccurrences(run.served, "field request 133 "), 2u) << run.served;
+    EXPECT_EQ(fixture::CountOccurrences(run.served, "warp request refused"), 0u) << run.served;
     EXPECT_NE(run.served.find("warp to 77/1 at (1824, 416)"), std::string::npos) << run.served;
     // Back to the first field, inside the arch it was taken from, where the player stood on its
     // ground (the feet a pixel above the ground's top row).
@@ -128,8 +122,8 @@ TEST(SampleMallExitRun, BuyAndGiftOpenTheirDialogsWhichCloseAndOnePageStaysPut) 
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplemallbuttons", MallButtonsScript(), &run));
     // Closed dialogs buy and give nothing; no warp was asked for but the way in.
     for (const char* never : {"field request 231 ", "field request 233 ", "field request 252 ", "refused"})
-        EXPECT_EQ(MallExitCount(run.served, never), 0) << never << "\n" << run.served;
-    EXPECT_EQ(MallExitCount(run.served, "field request 133 "), 1) << run.served;
+        EXPECT_EQ(fixture::CountOccurrences(run.served, never), 0u) << never << "\n" << run.served;
+    EXPECT_EQ(fixture::CountOccurrences(run.served, "field request 133 "), 1u) << run.served;
     // Each dialog shows the sword with its price, and the shop stays up under and after it.
     for (const char* name : {"buy", "buy_again", "gift", "gift_again", "same_page"}) {
         const std::vector<std::string> drawn = fixture::DrawnTexts(run.dumps, name);

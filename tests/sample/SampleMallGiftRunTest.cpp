@@ -52,12 +52,6 @@ std::string GiftRunScript() {
     return s;
 }
 
-int GiftRunCount(const std::string& served, const std::string& line) {
-    int n = 0;
-    for (size_t at = served.find(line); at != std::string::npos; at = served.find(line, at + 1)) ++n;
-    return n;
-}
-
 bool GiftRunDraws(const std::vector<std::string>& drawn, const std::string& text) {
     for (const std::string& t : drawn)
         if (t.find(text) != std::string::npos) return true;
@@ -68,10 +62,10 @@ TEST(SampleMallGiftRun, AGiftToAFriendIsCheckedSentPaidAndTold) {
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplemallgift", GiftRunScript(), &run));
     // One name check, found; one gift, paid from the sample balance; no purchase, no refusal.
-    EXPECT_EQ(GiftRunCount(run.served, "field request 252 "), 1) << run.served;
-    EXPECT_EQ(GiftRunCount(run.served, "field request 233 "), 1) << run.served;
-    EXPECT_EQ(GiftRunCount(run.served, "field request 231 "), 0) << run.served;
-    EXPECT_EQ(GiftRunCount(run.served, "refused"), 0) << run.served;
+    EXPECT_EQ(fixture::CountOccurrences(run.served, "field request 252 "), 1u) << run.served;
+    EXPECT_EQ(fixture::CountOccurrences(run.served, "field request 233 "), 1u) << run.served;
+    EXPECT_EQ(fixture::CountOccurrences(run.served, "field request 231 "), 0u) << run.served;
+    EXPECT_EQ(fixture::CountOccurrences(run.served, "refused"), 0u) << run.served;
     EXPECT_NE(run.served.find(std::string("gift receiver ") + kGiftRunFriend + " found"), std::string::npos) << run.served;
     const int left = fixture::SampleAuctionServer::kStartBalance - 1200;
     EXPECT_NE(run.served.find("gift of " + std::to_string(fixture::kMallSwordId) + " to " + kGiftRunFriend + " paid, " +

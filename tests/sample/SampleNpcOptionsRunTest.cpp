@@ -81,12 +81,6 @@ bool DrawsNpcOptionsRun(const std::vector<std::string>& texts, const std::string
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
-size_t CountNpcOptionsRun(const std::string& served, const std::string& line) {
-    size_t n = 0;
-    for (size_t at = served.find(line); at != std::string::npos; at = served.find(line, at + 1)) ++n;
-    return n;
-}
-
 struct BandNpcOptionsRun {
     int x0, y0, x1, y1;
 };
@@ -164,7 +158,7 @@ TEST(SampleNpcOptionsRun, EachButtonOfTheEldersWindowsDoesWhatItSays) {
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplenpcoptions", s, &run));
 
-    EXPECT_EQ(CountNpcOptionsRun(run.served, "field request 837 (12 bytes)"), 2u) << run.served;
+    EXPECT_EQ(fixture::CountOccurrences(run.served, "field request 837 (12 bytes)"), 2u) << run.served;
     const StepNpcOptionsRun steps[] = {
         {"ranking", {"Long blade X 1", "300 points"}},
         {"tower_enter", {"Choose a dungeon."}},
@@ -193,10 +187,10 @@ TEST(SampleNpcOptionsRun, EachButtonOfTheEldersWindowsDoesWhatItSays) {
     ASSERT_TRUE(fixture::ReadPng(run.dumps / "tower_after.png", tower));
     EXPECT_EQ(TitlePixelsNpcOptionsRun(tower, {262, 189, 762, 213}), 0) << "the tower is put away with its Enter";
     // One change and one trade reached the server and were made; the refusals sent nothing.
-    EXPECT_EQ(CountNpcOptionsRun(run.served, "field request 950 (24 bytes)"), 1u) << run.served;
-    EXPECT_EQ(CountNpcOptionsRun(run.served, "look change: look 9010002 worn, 1 coupon(s) spent"), 1u) << run.served;
-    EXPECT_EQ(CountNpcOptionsRun(run.served, "field request 376 (24 bytes)"), 1u) << run.served;
-    EXPECT_EQ(CountNpcOptionsRun(run.served, "elder's exchange: item 8800031 onto page 3 for 3 token(s)"), 1u) << run.served;
+    EXPECT_EQ(fixture::CountOccurrences(run.served, "field request 950 (24 bytes)"), 1u) << run.served;
+    EXPECT_EQ(fixture::CountOccurrences(run.served, "look change: look 9010002 worn, 1 coupon(s) spent"), 1u) << run.served;
+    EXPECT_EQ(fixture::CountOccurrences(run.served, "field request 376 (24 bytes)"), 1u) << run.served;
+    EXPECT_EQ(fixture::CountOccurrences(run.served, "elder's exchange: item 8800031 onto page 3 for 3 token(s)"), 1u) << run.served;
     // The player by the elder wears the new hair once the change is made: his head changes.
     plat::image::Bitmap before, after;
     ASSERT_TRUE(fixture::ReadPng(run.dumps / "looks_open.png", before));
@@ -228,7 +222,7 @@ TEST(SampleNpcOptionsRun, EachButtonOfTheEldersWindowsDoesWhatItSays) {
         EXPECT_FALSE(DrawsNpcOptionsRun(after, "0 / 2")) << closed << ": the token window is gone";
     }
     // Only the OK asked for the way in.
-    EXPECT_EQ(CountNpcOptionsRun(run.served, "field request 846 (16 bytes)"), 1u) << run.served;
+    EXPECT_EQ(fixture::CountOccurrences(run.served, "field request 846 (16 bytes)"), 1u) << run.served;
     EXPECT_NE(run.served.find("dungeon: options 0, 0"), std::string::npos) << run.served;
     EXPECT_NE(run.served.find("dungeon: the player's entry on the sample floor"), std::string::npos) << run.served;
     EXPECT_FALSE(DrawsNpcOptionsRun(fixture::DrawnTexts(run.dumps, "dungeon_floor"), "0 / 2")) << "the token window is gone";

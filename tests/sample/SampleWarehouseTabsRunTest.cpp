@@ -138,11 +138,6 @@ std::string MiddleWarehouseTabs(CellWarehouseTabs c) {
     return std::to_string(c.x + kCellSideWarehouseTabs / 2) + " " + std::to_string(c.y + kCellSideWarehouseTabs / 2);
 }
 std::string RightClickWarehouseTabs(const std::string& at) { return "+10 move " + at + "\n+10 rclick " + at + "\n+10 move 1 1\n"; }
-size_t CountWarehouseTabs(const std::string& served, const std::string& line) {
-    size_t n = 0;
-    for (size_t at = served.find(line); at != std::string::npos; at = served.find(line, at + 1)) ++n;
-    return n;
-}
 // The first cell of a page (of the bag or of a warehouse page) that none of the cells fills.
 int FirstFreeWarehouseTabs(const std::vector<fixture::SampleBagCell>& cells, int page, int limit, int without = -1) {
     std::set<int> taken;
@@ -199,8 +194,8 @@ TEST(SampleWarehouseTabsRun, ThePagesWithoutATimeLimitTakeAnItemAndGiveItBack) {
 
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplewarehousepage2", s, &run));
-    EXPECT_EQ(CountWarehouseTabs(run.served, "field request 172 (24 bytes)"), 1u) << run.served;
-    EXPECT_EQ(CountWarehouseTabs(run.served, "field request 173 (24 bytes)"), 1u) << run.served;
+    EXPECT_EQ(fixture::CountOccurrences(run.served, "field request 172 (24 bytes)"), 1u) << run.served;
+    EXPECT_EQ(fixture::CountOccurrences(run.served, "field request 173 (24 bytes)"), 1u) << run.served;
     plat::image::Bitmap before, stored, taken;
     ASSERT_TRUE(fixture::ReadPng(run.dumps / "before.png", before));
     ASSERT_TRUE(fixture::ReadPng(run.dumps / "stored.png", stored));

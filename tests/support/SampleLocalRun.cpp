@@ -96,6 +96,12 @@ std::vector<std::string> DrawnTexts(const std::filesystem::path& dumps, const st
     return texts;
 }
 
+size_t CountOccurrences(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
 std::vector<std::string> PlaceholderTexts(const std::vector<std::string>& drawn) {
     static const std::regex filler(R"(\bText \d{5,8}\b)");
     std::vector<std::string> found;

@@ -40,6 +40,8 @@ void RunOnSampleLocalServersToItsEnd(const char* name, const std::string& script
 // The texts the client drew for the frame that the dump `name` shows (its NAME.txt), one an
 // entry; empty when the dump wrote none.
 std::vector<std::string> DrawnTexts(const std::filesystem::path& dumps, const std::string& name);
+// How often `part` stands in `text` (a line of the servers' output, say), overlaps counted.
+size_t CountOccurrences(const std::string& text, const std::string& part);
 // Those of them that show a text the data lacks: the string table's "NonData" for a missing id
 // (any case, so also the NPC table's "Nondata") or a numbered stand-in "Text N" for a text id.
 std::vector<std::string> PlaceholderTexts(const std::vector<std::string>& drawn);
