@@ -30,6 +30,7 @@ struct DrawnTexts {
     std::atomic<bool> on{false};  // read without the lock: a run without a script pays nothing more
     std::set<std::string, std::less<>> sinceStep, sinceFrame, sincePublished, published;
     uint64_t publishedSerial = 0;  // the frame whose texts `published` holds
+    uint64_t hitsSinceStep = 0;  // the monsters' hit numbers shown since the last step ran
 };
 // Never destroyed: the hooks' own destructor may run after other statics are gone.
 DrawnTexts& Drawn() {
@@ -45,6 +46,7 @@ void RecordDrawnTexts(bool on) {
     d.sincePublished.clear();
     d.published.clear();
     d.publishedSerial = 0;
+    d.hitsSinceStep = 0;
 }
 bool DrawnSinceStep(std::string_view text) {
     DrawnTexts& d = Drawn();
@@ -66,10 +68,16 @@ std::set<std::string, std::less<>> PublishedFrameTexts(uint64_t& serial) {
     serial = d.publishedSerial;
     return d.published;
 }
+bool HitSinceStep() {
+    DrawnTexts& d = Drawn();
+    std::lock_guard<std::mutex> g(d.lock);
+    return d.hitsSinceStep > 0;
+}
 void ForgetDrawnSinceStep() {
     DrawnTexts& d = Drawn();
     std::lock_guard<std::mutex> g(d.lock);
     d.sinceStep.clear();
+    d.hitsSinceStep = 0;
 }
 
 // The hooks whose script a place the stage notes may bring on (null while no script runs: a
@@ -215,6 +223,8 @@ bool ParseLine(const std::string& line, ScriptStep& s, std::string& why) {
             return why = "place needs the lowest and the highest map x, in that order", false;
         s.fromX = static_cast<int>(from);
         s.toX = static_cast<int>(to);
+    } else if (word == "hit") {
+        s.trigger = ScriptStep::Trigger::Hit;
     } else {
         return why = "unknown trigger '" + word + "'", false;
     }
@@ -258,6 +268,11 @@ bool ParseLine(const std::string& line, ScriptStep& s, std::string& why) {
             return why = "a dump's part needs x, y, width and height", false;
     } else if (word == "close") {
         s.action = ScriptStep::Action::Close;
+    } else if (word == "again") {
+        s.action = ScriptStep::Action::Again;
+        if (!ReadNumber(in, x, 1, 1 << 20) || !ReadQuoted(in, s.text) || s.text.empty())
+            return why = "again needs how many steps back and a quoted text", false;
+        s.a = static_cast<int>(x);
     } else {
         return why = "unknown action '" + word + "'", false;
     }
@@ -280,7 +295,11 @@ bool ParseInputScript(std::string_view script, std::vector<ScriptStep>& steps, s
         if (first == std::string::npos || line[first] == '#') continue;
         ScriptStep s;
         std::string reason;
-        if (!ParseLine(line.substr(first), s, reason)) {
+        const bool parsed = ParseLine(line.substr(first), s, reason);
+        // A repeat goes back to a step of the script, never before its first.
+        if (parsed && s.action == ScriptStep::Action::Again && static_cast<size_t>(s.a) > steps.size())
+            reason = "again goes back before the script's first step";
+        if (!parsed || !reason.empty()) {
             if (why) *why = "line " + std::to_string(number) + ": " + reason;
             steps.clear();
             return false;
@@ -320,6 +339,13 @@ void NoteDrawnText(std::string_view text) {
 
 void NoteLocalPlace(int x) {
     if (TestHooks* hooks = PlaceHooks().load(std::memory_order_relaxed)) hooks->OnLocalPlace(x);
+}
+
+void NoteMonsterHitShown() {
+    DrawnTexts& d = Drawn();
+    if (!d.on.load(std::memory_order_relaxed)) return;
+    std::lock_guard<std::mutex> g(d.lock);
+    if (d.on) ++d.hitsSinceStep;
 }
 
 void NoteFramePublished(uint64_t serial) {
@@ -378,6 +404,7 @@ bool TestHooks::Due(const ScriptStep& s, uint64_t frame) {
     case ScriptStep::Trigger::Still: return ShownPartStill(s, frame);
     // Brought on by the game step that notes the place (OnLocalPlace), not by a frame.
     case ScriptStep::Trigger::Place: return false;
+    case ScriptStep::Trigger::Hit: return HitSinceStep();
     }
     return false;
 }
@@ -464,6 +491,13 @@ void TestHooks::Run(const ScriptStep& s, uint64_t frame) {
     case ScriptStep::Action::Move: InjectMouseMove(s.a, s.b); break;
     case ScriptStep::Action::Dump: Dump(s); break;
     case ScriptStep::Action::Close: InjectClose(); break;
+    // The step is the one before m_next: back from it by its count.
+    case ScriptStep::Action::Again:
+        if (!DrawnSinceStep(s.text)) {
+            m_next -= 1 + static_cast<size_t>(s.a);
+            m_wentBack = true;
+        }
+        break;
     }
     m_lastFired = frame;
     m_lastFiredMs = SteadyMs();
@@ -484,8 +518,10 @@ void TestHooks::OnFrameShown(uint64_t frame) {
     m_lastShown = frame;
     if (m_dumpEvery && frame % m_dumpEvery == 0) DumpWhole("frame_" + std::to_string(frame));
     m_shownTexts = TakeDrawnSinceFrame();
-    // Several steps may fall due on one frame; they run in their order.
-    while (m_next < m_steps.size() && Due(m_steps[m_next], frame)) Run(m_steps[m_next++], frame);
+    // Several steps may fall due on one frame; they run in their order. A repeat's first step
+    // waits for the next frame: steps due at once cannot go round on one frame for ever.
+    m_wentBack = false;
+    while (!m_wentBack && m_next < m_steps.size() && Due(m_steps[m_next], frame)) Run(m_steps[m_next++], frame);
 }
 
 bool DumpLatestFrame(const std::string& path, int x, int y, int w, int h) {

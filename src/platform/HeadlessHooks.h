@@ -18,13 +18,19 @@
 //               both drawn after the step before ran: nothing in it moves any more),
 //               "place X0 X1" (the local player's map x is within [X0, X1]; the step runs on
 //               the game step that brings the player there, not at the next frame, so a walk's
-//               release lets go of the key where the walk was going however long frames take)
+//               release lets go of the key where the walk was going however long frames take),
+//               "hit" (a hit on a monster has been shown, its number, since the step before
+//               ran: the server's answer to a swing)
 //     actions:  text "abc" (WM_CHAR per byte; \" and \\ escape), key VK [SCAN] (down, up),
 //               hold VK DIK / release VK DIK (the key goes down, or up, as a window message and in
 //               the keyboard device's state by its DirectInput code; 0x80 and up are E0 keys),
 //               click X Y (move, left down, left up), rclick X Y (the same with the right
 //               button), move X Y, dump NAME [X Y W H] (NAME.png,
-//               the whole frame or that part of it), close
+//               the whole frame or that part of it), close,
+//               again K "TEXT" (unless TEXT has been drawn since the step before ran, the script
+//               goes back to the K-th step before this one and runs on from there, at the next
+//               frame shown at the soonest: a swing repeated, each after the hit before, until
+//               the kill it brings says so)
 //     '#' starts a comment line.
 //   VD_HEADLESS_DUMP_DIR=dir      where dumps go (default: the working folder)
 //   VD_HEADLESS_DUMP_EVERY=K      every K-th shown frame is dumped as frame_<N>.png
@@ -44,16 +50,17 @@
 namespace plat::win::headless {
 
 struct ScriptStep {
-    enum class Trigger { Frame, AfterPrevious, AfterPreviousMs, Log, Drawn, Gone, Pixel, Still, Place } trigger = Trigger::Frame;
+    enum class Trigger { Frame, AfterPrevious, AfterPreviousMs, Log, Drawn, Gone, Pixel, Still, Place, Hit } trigger = Trigger::Frame;
     uint64_t frames = 0;  // Frame: absolute; AfterPrevious: relative; AfterPreviousMs: milliseconds
     std::string logText;  // Log: the text the log holds; Drawn, Gone: the text drawn
     int atX = 0, atY = 0;  // Pixel: where the frame is looked at; Still: the part's left, top
     int atW = 0, atH = 0;  // Still: the part's size
     uint32_t rgb = 0;      // Pixel: the colour waited for, 0xRRGGBB
     int fromX = 0, toX = 0;  // Place: the map x range waited for, both ends in it
-    enum class Action { Text, Key, Click, RightClick, Move, Dump, Close, Hold, Release } action = Action::Text;
-    std::string text;  // Text: the bytes; Dump: the name
-    int a = 0, b = 0;  // Key: vk, scan; Hold/Release: vk, DirectInput code; Click/Move: x, y; Dump: left, top
+    enum class Action { Text, Key, Click, RightClick, Move, Dump, Close, Hold, Release, Again } action = Action::Text;
+    std::string text;  // Text: the bytes; Dump: the name; Again: the text that ends the repeats
+    int a = 0, b = 0;  // Key: vk, scan; Hold/Release: vk, DirectInput code; Click/Move: x, y; Dump: left, top;
+                       // Again: how many steps back
     int w = 0, h = 0;  // Dump: the part's size (0: the whole frame)
 };
 
@@ -66,6 +73,9 @@ void NoteDrawnText(std::string_view text);
 // down, so its y is not asked for), on the thread that shows the frames; while a script runs,
 // it brings on the script's next step when that waits for the player there.
 void NoteLocalPlace(int x);
+// Called as a monster's hit or killing blow shows its number; while a script runs, a "hit" step
+// waiting for one is due at the next frame shown.
+void NoteMonsterHitShown();
 // Called by the frame hand-off as it publishes frame `serial`: the texts drawn since the frame
 // before was published become this frame's own.
 void NoteFramePublished(uint64_t serial);
@@ -105,6 +115,7 @@ private:
     uint64_t m_lastFired = 0;
     uint64_t m_lastShown = 0;  // the frame shown last: a step a place brings on counts as run on it
     uint64_t m_lastFiredMs = 0;  // the steady clock's milliseconds when the step before ran
+    bool m_wentBack = false;     // a repeat went back on the frame being shown
     std::set<std::string, std::less<>> m_shownTexts;  // what the frame shown last drew
     std::vector<uint32_t> m_stillPart;                  // a still trigger's part of the frame shown last
     uint64_t m_stillFrame = 0;                          // and that frame's number (0: none)

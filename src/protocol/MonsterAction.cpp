@@ -19,6 +19,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Crt.h"
 #include "protocol/CBossGauge.h"
+#include "platform/HeadlessHooks.h"
 #include "protocol/CRaidDisplay.h"
 #include "protocol/WarpAnswer.h"
 #include "stage/MyStage.h"
@@ -106,6 +107,8 @@ void ShowBlowNumbers(jObject_Monster& m, int value, int x, int y, float v) {
     g_MyStage.ShowDamageNumber(0, value, right ? x - 20 : x + 20, y - 32, m.m_byLayer, right ? -v : v, -v, 0);
     if (m.m_nDamage2 > 0)
         g_MyStage.ShowDamageNumber(m.m_nDamage2Kind, m.m_nDamage2, x + 20, y - 32, m.m_byLayer, 0.0f, -v, 0);
+    // A script of the test hooks may wait for it: the server's answer to a swing.
+    plat::win::headless::NoteMonsterHitShown();
 }
 
 void ShowPendingHitEffect(jObject_Monster& m, int x, int y) {

@@ -172,6 +172,14 @@ TEST_F(HeadlessHooksTest, BadLinesAreRefusedWithTheirLineNumber) {
         {"place -1 410 key 13", "line 1"},
         {"place west 410 key 13", "line 1"},
         {"place 410 470", "line 1"},
+        {"hit 5 key 13", "line 1"},
+        {"hit", "line 1"},
+        {"frame 1 key 13\n+1 again 2 \"Killed\"", "line 2"},
+        {"frame 1 key 13\n+1 again 0 \"Killed\"", "line 2"},
+        {"frame 1 key 13\n+1 again 1 Killed", "line 2"},
+        {"frame 1 key 13\n+1 again 1 \"\"", "line 2"},
+        {"frame 1 key 13\n+1 again \"Killed\"", "line 2"},
+        {"frame 1 key 13\n+1 again 1 \"Killed\" now", "line 2"},
     };
     for (const auto& c : cases) {
         std::vector<ScriptStep> steps(1);
@@ -490,6 +498,50 @@ TEST_F(HeadlessHooksTest, DumpsListTheTextsOfTheFrameTheyShow) {
     later.SetScript(Parse("frame 1 dump later\n"));
     later.OnFrameShown(1);
     EXPECT_TRUE(lines("later.txt").empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A swing repeated until the kill: each round waits for a monster's hit number shown after the swing
+// (one shown before it counts for nothing), and goes back to the swing unless the text that ends
+// the repeats was drawn since; the round it was drawn in goes on to the steps after it. The swing
+// it goes back to runs at the next frame shown, not on the frame the repeat ran on.
+TEST_F(HeadlessHooksTest, HitTriggerAndRepeatSwingUntilTheTextIsDrawn) {
+    using plat::win::headless::NoteDrawnText;
+    using plat::win::headless::NoteMonsterHitShown;
+    const auto parsed = Parse("frame 1 key 90\nhit again 1 \"Killed\"\n");
+    ASSERT_EQ(parsed.size(), 2u);
+    EXPECT_EQ(parsed[1].trigger, ScriptStep::Trigger::Hit);
+    EXPECT_EQ(parsed[1].action, ScriptStep::Action::Again);
+    EXPECT_EQ(parsed[1].a, 1);
+    EXPECT_EQ(parsed[1].text, "Killed");
+
+    const struct {
+        bool hit;                // a monster's hit number shown before the frame
+        const char* drawn;       // a text drawn before the frame (null: none)
+        size_t done;             // the next step once the frame is shown
+        std::vector<uintptr_t> keys;  // the keys pressed on the frame
+        const char* why;
+    } frames[] = {
+        {true, "Killed", 1, {90}, "the swing; what came before it counts for nothing"},
+        {false, nullptr, 1, {}, "no hit since the swing"},
+        {true, nullptr, 0, {}, "a hit without the text: back to the swing, at the next frame"},
+        {false, nullptr, 1, {90}, "the swing again"},
+        {false, "Killed", 1, {}, "the text without a hit"},
+        {true, nullptr, 3, {13}, "a hit, and the text drawn since the swing"},
+    };
+    TestHooks hooks;
+    hooks.SetScript(Parse("frame 1 key 90\nhit again 1 \"Killed\"\n+0 key 13\n"));
+    uint64_t shown = 0;
+    for (const auto& f : frames) {
+        if (f.hit) NoteMonsterHitShown();
+        if (f.drawn) NoteDrawnText(f.drawn);
+        hooks.OnFrameShown(++shown);
+        EXPECT_EQ(hooks.StepsDone(), f.done) << f.why;
+        EXPECT_EQ(KeyDowns(), f.keys) << f.why;
+    }
 }
 
 }  // namespace
