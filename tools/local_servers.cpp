@@ -17,6 +17,9 @@
 //   local_servers [--channel-port N] [--port-file PATH] [--client-version N] [--whisper-loop-steps N]
 //                 [--yangyak-story-steps N]
 //                 [--gt-open-steps N]
+// --entry-money N gives the first character that money on entry (the sample's 12,500 by
+// default), for a run that pays what the sample's purse cannot, such as a divorce's fee.
+//                 [--entry-money N]
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -146,6 +149,7 @@ int main(int argc, char** argv) {
     int whisperLoop = fixture::WhisperCycle::kLength;
     int yangYakAt = fixture::YangYakStory::kTitleAt;
     int gtOpenAt = fixture::GtCycle::kOpenAt;
+    int64_t entryMoney = fixture::kSampleEntryMoney;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--channel-port") && i + 1 < argc) {
             channelPort = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
@@ -161,11 +165,13 @@ int main(int argc, char** argv) {
         } else if (!std::strcmp(argv[i], "--gt-open-steps") && i + 1 < argc && std::atoi(argv[i + 1]) >= 1 &&
                    std::atoi(argv[i + 1]) <= fixture::GtCycle::kOpenAt) {
             gtOpenAt = std::atoi(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--entry-money") && i + 1 < argc && std::atoll(argv[i + 1]) >= 0) {
+            entryMoney = std::atoll(argv[++i]);
         } else {
             std::fprintf(stderr,
                          "usage: %s [--channel-port N] [--port-file PATH] [--client-version N] "
                          "[--whisper-loop-steps N (at least %d)] [--yangyak-story-steps N (at least 1)] "
-                         "[--gt-open-steps N (1 to %d)]\n",
+                         "[--gt-open-steps N (1 to %d)] [--entry-money N (at least 0)]\n",
                          argv[0], fixture::WhisperCycle::kShortest, fixture::GtCycle::kOpenAt);
             return 2;
         }
@@ -276,6 +282,7 @@ int main(int argc, char** argv) {
     // equipment and items once. The login is answered with the warp answer, the player's entry, the sample monster and item.
     fixture::WorldEntryPlan road;
     road.myIndex = welcome.playerIndex;
+    road.myMoney = entryMoney;
     // A normal character's walking level: 4.2 pixels a step, some 170 pixels a second.
     road.myMoveLevel = 1;
     // The first character enters the world in what the list shows it wearing: without worn
@@ -315,7 +322,7 @@ int main(int argc, char** argv) {
     fixture::SampleEquipMoves& equipMoves = itemUse.FirstPage();
     // The player's money as the server keeps it: the entry's purse, less what the pedlar's
     // store and the paid trips take from it.
-    int64_t purse = fixture::kSampleEntryMoney;
+    int64_t purse = entryMoney;
     // Each field request is logged by its number; a portal's warp request is answered, an NPC's
     // paid trip paid from the purse.
     fixture::SampleFieldRoad fieldRoad(road, purse);
@@ -418,7 +425,7 @@ int main(int argc, char** argv) {
         // which answers the stage-entry request: the client's periodic status report (request
         // 21) asks for nothing.
         if (!entered && answered && (entered = fixture::SendSampleEntry(field, road.myMoveLevel))) {
-            fixture::SendSampleItemPages(field);
+            fixture::SendSampleItemPages(field, entryMoney);
             itemUse.SendPages(field);
             // The sample kill quest, in progress: killing the sample monster shows its count;
             // the sample NPC's quest is not taken yet.

@@ -22,7 +22,7 @@ size_t ItemPageSize(uint16_t id) {
 
 RecordBodyWriter ItemPageMessage(uint16_t id) { return RecordBodyWriter(ItemPageSize(id)); }
 
-std::vector<uint8_t> SampleItemPagesBody() {
+std::vector<uint8_t> SampleItemPagesBody(int64_t money) {
     RecordBodyWriter m = ItemPageMessage(100);
     // The equipment of the sample character's equipment list.
     const EquipmentValues e = SampleEquipment();
@@ -31,7 +31,7 @@ std::vector<uint8_t> SampleItemPagesBody() {
     m.Put<int16_t>(11140 + 2 * 0, 20);
     m.Put<int32_t>(10852 + 4 * 1, 8810001);         // page 3 slot 1
     m.Put<int16_t>(11140 + 2 * 1, 5);
-    m.Put<int64_t>(17764, kSampleEntryMoney);       // money
+    m.Put<int64_t>(17764, money);                   // money
     m.Put<int8_t>(17772, -1);                       // no ammunition chosen
     m.Put<int32_t>(13012 + 4 * kSamplePetCollarSlot, kSamplePetCollar);  // page 5: a pet's collar
     m.Put<int16_t>(16396 + 2 * kSamplePetCollarSlot, 1);
@@ -41,8 +41,8 @@ std::vector<uint8_t> SampleItemPagesBody() {
     return body;
 }
 
-bool SendSampleItemPages(LoopbackFieldPeer& peer) {
-    return peer.SendMessage(GamePacket(100, SampleItemPagesBody()), true);
+bool SendSampleItemPages(LoopbackFieldPeer& peer, int64_t money) {
+    return peer.SendMessage(GamePacket(100, SampleItemPagesBody(money)), true);
 }
 
 std::vector<uint8_t> PropertyItemsPageBody(const std::vector<PropertyItem>& items) {

@@ -21,9 +21,10 @@ constexpr int64_t kSampleEntryMoney = 12500;
 constexpr int32_t kSamplePetCollar = 9220011;
 constexpr int kSamplePetCollarSlot = 20;
 // The sample character's items as message 100: its equipment, two potions, money, the collar.
-std::vector<uint8_t> SampleItemPagesBody();
+// A run that needs a richer character gives its money.
+std::vector<uint8_t> SampleItemPagesBody(int64_t money = kSampleEntryMoney);
 // Sends it in a server wrapper.
-bool SendSampleItemPages(LoopbackFieldPeer& peer);
+bool SendSampleItemPages(LoopbackFieldPeer& peer, int64_t money = kSampleEntryMoney);
 // An item with an element property (kind 1-5, level 1-10) in a slot of the first page.
 struct PropertyItem {
     int slot;

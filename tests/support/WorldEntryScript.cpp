@@ -91,12 +91,12 @@ std::vector<Packet> WorldEntryMessages(const WorldEntryPlan& plan) {
     c.moveLevel = plan.myMoveLevel;
     road.push_back(GamePacket(80, CharacterInfoBody(c)));
     road.push_back(GamePacket(81, HpMpBody(c.hp, c.mp, static_cast<uint16_t>(c.gauge), static_cast<uint16_t>(c.gaugeMax))));
-    road.push_back(GamePacket(100, SampleItemPagesBody()));
+    road.push_back(GamePacket(100, SampleItemPagesBody(plan.myMoney)));
     road.push_back(GamePacket(101, EquipmentListBody(SampleEquipment())));
     for (uint16_t id = 102; id <= 106; ++id) road.push_back(GamePacket(id, ItemPageMessage(id).Bytes()));
     // The purse as the item pages gave it: a server's money message on entry changes nothing, so
     // the chat shows no gain or loss.
-    road.push_back(MoneyPacket(kSampleEntryMoney));
+    road.push_back(MoneyPacket(plan.myMoney));
     road.push_back(GamePacket(66, MonsterAllCreateBody({SampleMonster()})));
     road.push_back(GamePacket(79, GroundItemListBody({SampleGroundItem()})));
     road.push_back(PlayersOnMapPacket(plan.others));

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "support/ItemPageMessages.h"
 #include "support/PlayerRecordWriter.h"
 
 namespace fixture {
@@ -62,6 +63,8 @@ struct WorldEntryPlan {
     int32_t myVlmLevel = 0;
     // The character record's walking level (0 leaves the slowest pace).
     uint8_t myMoveLevel = 0;
+    // The money of the item pages and of the money message (the sample's unless a run gives more).
+    int64_t myMoney = kSampleEntryMoney;
 };
 // The messages of the road after the login request, in their order: 28, 30, 80, 81, 100, 101,
 // 102-106, 107, 66 (the sample monster), 79 (the sample item), 68, then the others' states.
