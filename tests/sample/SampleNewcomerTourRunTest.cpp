@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/ImageFile.h"
 
 #include "support/HeadlessRun.h"
 #include "support/SampleCoupleServer.h"
 #include "support/SampleGuiSprites.h"
 #include "support/SampleLocalRun.h"
 #include "support/SampleMessengerPageArt.h"
+#include "support/SampleNpcWindowArt.h"
 #include "support/SampleWindowArt.h"
 
 namespace {
@@ -73,6 +75,59 @@ TEST(SampleNewcomerTourRun, ADivorceTheMoneyCoversReachesTheServerAndItsGrantSho
     const std::vector<std::string> after = fixture::DrawnTexts(run.dumps, "after");
     EXPECT_TRUE(TourDraws(after, fixture::kSampleCouplePartner));
     EXPECT_FALSE(TourDraws(after, kTourDivorceFee)) << "the divorce window is still up";
+}
+
+// The auction her talk opens stands centred on the screen (880 x 600); its two buttons between
+// buying and selling stand at (10, 30) and (102, 30) of it.
+constexpr int kTourAuctionX = (1024 - 880) / 2, kTourAuctionY = (768 - 600) / 2;
+struct TourTab {
+    const char* name;
+    int x, y;
+};
+constexpr TourTab kTourBuyTab{"Buy", kTourAuctionX + 10, kTourAuctionY + 30}, kTourSellTab{"Sell", kTourAuctionX + 102, kTourAuctionY + 30};
+
+// The colour of the middle of a tab's ground (left of its caption) in a look of the sample's tabs.
+uint32_t TourTabGroundRgb(int look) {
+    return fixture::WindowArtTabLook("Buy", look, fixture::kSampleAuctionSwitchW)[4 * fixture::kSampleAuctionSwitchW + 4] & 0xFFFFFF;
+}
+int TourTabPixels(const plat::image::Bitmap& bmp, const TourTab& t, uint32_t rgb) {
+    return fixture::CountNearRgb(bmp, t.x + 2, t.y + 2, t.x + 14, t.y + fixture::kSampleAuctionSwitchH - 2, rgb);
+}
+
+// The elder's auction opens on its buy window, whose own button stands chosen and the sell
+// button not; the sell button switches to the sell window, and the two change places. Both
+// windows are titled and show no plain square.
+TEST(SampleNewcomerTourRun, TheAuctionsButtonOfTheWindowShownStandsChosen) {
+    std::string s = fixture::InTheWorldScript() + fixture::WalkWestScript(fixture::BesideTheElder());
+    s += "+10 hold 32 57\n+100ms release 32 57\ndrawn \"Go to the helper\" move 450 325\n+10 click 450 325\n";
+    s += "drawn \"All items\" move 1 1\n+2 dump buying\n";
+    const std::string sell = std::to_string(kTourSellTab.x + 45) + " " + std::to_string(kTourSellTab.y + 11);
+    s += "+10 move " + sell + "\n+10 click " + sell + "\ngone \"All items\" move 1 1\n+10 dump selling\n";
+    s += "+10 hold 27 1\n+100ms release 27 1\n+10 dump last\n";
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampletourauction", s, &run));
+    const uint32_t chosen = TourTabGroundRgb(2), plain = TourTabGroundRgb(0);
+    const struct {
+        const char* dump;
+        TourTab chosen, other;
+    } cases[] = {{"buying", kTourBuyTab, kTourSellTab}, {"selling", kTourSellTab, kTourBuyTab}};
+    for (const auto& c : cases) {
+        plat::image::Bitmap bmp;
+        ASSERT_TRUE(fixture::ReadPng(run.dumps / (std::string(c.dump) + ".png"), bmp)) << c.dump;
+        const int area = 12 * (fixture::kSampleAuctionSwitchH - 4);
+        EXPECT_GT(TourTabPixels(bmp, c.chosen, chosen), area * 3 / 4) << c.dump << ": " << c.chosen.name << " is not chosen";
+        EXPECT_GT(TourTabPixels(bmp, c.other, plain), area * 3 / 4) << c.dump << ": " << c.other.name << " is not plain";
+        EXPECT_EQ(TourTabPixels(bmp, c.other, chosen), 0) << c.dump << ": " << c.other.name << " stands chosen";
+        for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, c.dump)))
+            ADD_FAILURE() << "\"" << t << "\" drawn in " << c.dump;
+        // Either window stands on its titled ground, every button in its picture.
+        EXPECT_GT(fixture::CountNearRgb(bmp, kTourAuctionX, kTourAuctionY, kTourAuctionX + 880, kTourAuctionY + 24,
+                                        fixture::kWindowTitleRgb),
+                  20)
+            << c.dump << ": no title";
+        for (const auto& [x, y] : fixture::PlainSquares(bmp, kTourAuctionX, kTourAuctionY, kTourAuctionX + 880, kTourAuctionY + 600))
+            ADD_FAILURE() << c.dump << " shows a plain square at " << x << ", " << y;
+    }
 }
 
 }  // namespace

@@ -13,10 +13,8 @@ namespace {
 
 const std::vector<WindowArtButtonRow>& NpcWindowButtons() {
     static const std::vector<WindowArtButtonRow> buttons = {
-        // The auction: the switch between buying and selling, the list's column headings (as wide
-        // as the columns they sort), its pages, the search and the purchase.
-        {"radio_auction_buy.spr", 90, 22, 0, "Buy", true},
-        {"radio_auction_sell.spr", 90, 22, 0, "Sell", true},
+        // The auction: the list's column headings (as wide as the columns they sort), its pages,
+        // the search and the purchase (its switch between buying and selling is written below).
         {"btn_auction_item_name_buy.spr", 218, 20, 0x34486A, "Item", false},
         {"btn_auction_item_level_buy.spr", 34, 20, 0x34486A, "Lv", false},
         {"btn_auction_item_price_buy.spr", 108, 20, 0x34486A, "Price", false},
@@ -87,6 +85,17 @@ const std::vector<WindowArtButtonRow>& NpcWindowButtons() {
         // The festival window of the event NPC: its close and its attendance page's tab.
         {"btn_attenditem_close.spr", 16, 16, 0x803030, "x", false},
         {"btn_IntergrationAttendance.spr", 120, 22, 0, "Attendance", true},
+        // The auction's sell window: its registration and take-back, the pages of its list, and
+        // the buy button of each of its five paid options.
+        {"btn_auction_sell.spr", 70, 22, 0x306040, "Register", false},
+        {"btn_auction_takeback.spr", 70, 22, 0x603030, "Take back", false},
+        {"btn_auction_sell_page_left.spr", 20, 20, 0x405070, "<", false},
+        {"btn_auction_sell_page_right.spr", 20, 20, 0x405070, ">", false},
+        {"btn_auction_register_period_charge.spr", 40, 20, 0x705040, "Buy", false},
+        {"btn_auction_item_color_charge.spr", 40, 20, 0x705040, "Buy", false},
+        {"btn_auction_register_max_charge.spr", 40, 20, 0x705040, "Buy", false},
+        {"btn_auction_register_first_charge.spr", 40, 20, 0x705040, "Buy", false},
+        {"btn_auction_background_highlight_charge.spr", 40, 20, 0x705040, "Buy", false},
     };
     return buttons;
 }
@@ -104,6 +113,19 @@ WindowArtPixels NpcWindowGroundPixels(const WindowArtGroundLook& g) {
                                 {108, 169, 240, 186}, {108, 195, 240, 212}, {35, 254, 269, 273}, {35, 283, 269, 302}};
         for (const auto& c : cells) WindowArtCell(px, g.w, c[0], c[1], c[2] - c[0], c[3] - c[1]);
         WindowArtCell(px, g.w, 285, 115, 486, 394);
+    } else if (sprite == "dialog_auction_sell.spr") {
+        // The bag's page on the left with the item to sell and its price under it, the list of
+        // the player's lots on the right, and the five paid options (each named above its list)
+        // with the fee under the bag.
+        WindowArtCell(px, g.w, 30, 119, 226, 152);
+        const std::pair<std::pair<int, int>, const char*> labels[] = {
+            {{20, 300}, "Item"}, {{120, 294}, "Price"}, {{20, 413}, "Fee"}, {{324, 393}, "Listing period"},
+            {{566, 393}, "Name colour"}, {{83, 473}, "Listing limit"}, {{324, 473}, "First place"}, {{566, 473}, "Highlight"}};
+        for (const auto& [at, text] : labels) WindowArtLabel(px, g.w, g.h, at.first, at.second, text);
+        const int cells[][4] = {{47, 290, 36, 36},  {118, 309, 135, 17}, {83, 410, 152, 20},  {322, 408, 189, 22},
+                                {564, 408, 189, 22}, {81, 488, 189, 22}, {322, 488, 189, 22}, {564, 488, 189, 22}};
+        for (const auto& c : cells) WindowArtCell(px, g.w, c[0], c[1], c[2], c[3]);
+        WindowArtCell(px, g.w, 285, 115, 486, 199);
     } else if (sprite == "dialog_BeautyShop.spr") {
         WindowArtCell(px, g.w, 14, 56, 172, 290);  // the figure trying the look on
         WindowArtCell(px, g.w, 196, 54, 156, 230);
@@ -158,6 +180,7 @@ const std::vector<WindowArtGroundLook>& SampleNpcWindowGrounds() {
     static const std::vector<WindowArtGroundLook> grounds = {
         {"dialog_BeautyShop.spr", 400, 390, "Change your looks"},
         {"dialog_auction_buy.spr", 880, 600, "Auction"},
+        {"dialog_auction_sell.spr", 880, 600, "Auction"},
         {"Dialog_Event.spr", 300, 320, "Event"},
         {"dialog_hell_exchange.spr", 336, 390, "Exchange"},
         {"Dialog_Hell.spr", 500, 390, "The Old Tower"},
@@ -177,7 +200,19 @@ const std::vector<WindowArtGroundLook>& SampleNpcWindowGrounds() {
     return grounds;
 }
 
+// The auction's switch between its buy and sell windows: each of its two buttons shows frame 1
+// while the other window is up and frame 0 while its own is, so its chosen look is frame 0 (a
+// radio button's chosen look, frame 1, lit the other window's button).
+bool WriteAuctionSwitchNpcWindowArt(const std::filesystem::path& main) {
+    for (const auto& [file, caption] : SampleAuctionSwitch())
+        WriteAll(main / file, Looks(file, 2, kSampleAuctionSwitchW, kSampleAuctionSwitchH, false, [caption = caption](int n) {
+                     return WindowArtTabLook(caption, n == 0 ? 2 : 0, kSampleAuctionSwitchW);
+                 }));
+    return true;
+}
+
 bool WriteSampleNpcWindowArt(const std::filesystem::path& localeRoot) {
+    if (!WriteAuctionSwitchNpcWindowArt(localeRoot / "Ui" / "Main")) return false;
     return WriteWindowArtSet(localeRoot / "Ui" / "Main", SampleNpcWindowGrounds(), NpcWindowGroundPixels, NpcWindowButtons());
 }
 
