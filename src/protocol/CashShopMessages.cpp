@@ -17,6 +17,7 @@
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
 #include "protocol/CMessengerServer.h"
+#include "protocol/FieldStates.h"
 #include "protocol/MessengerRecords.h"
 #include "protocol/MessengerReplyKit.h"
 #include "stage/MyStage.h"
@@ -107,7 +108,12 @@ void OnCashBalance(const void* record) {
 }
 
 void OnCashBalanceAmount(const void* record) {
-    if (CashShop* shop = GetCashShop()) shop->OnBalance(static_cast<const uint8_t*>(record), CashShopBalance::kBytes);
+    const auto* bytes = static_cast<const uint8_t*>(record);
+    if (CashShop* shop = GetCashShop()) shop->OnBalance(bytes, CashShopBalance::kBytes);
+    // The amount the menu bar's shop button shows in its hint, whether or not the shop is open.
+    int32_t shown = 0;
+    std::memcpy(&shown, bytes + 16, sizeof shown);
+    g_nHint29001Number = shown;
 }
 
 void OnCashPurchaseResult(const PKT_SC_232& record) {

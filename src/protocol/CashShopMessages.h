@@ -16,7 +16,8 @@ void ShowCashShopNotice(int textId, int kind = 31102);
 // Request 587: the balance, a header with sequence word 0.
 void SendCashBalanceRequest();
 
-// The cash storage (230), the mileage (242) and the balance (243), handed to the shop.
+// The cash storage (230), the mileage (242) and the balance (243), handed to the shop; the
+// balance's second word (+16) is also the amount the menu bar's shop button hints.
 void OnCashShopState(const void* record);
 void OnCashBalance(const void* record);
 void OnCashBalanceAmount(const void* record);

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 // Button looks: the pet feature (18402 greyed at 1), the state of buttons 11085-11088 (frame 4
-// at 2) and the number of button 29001's hint.
+// at 2) and the number of button 29001's hint (the shown cash amount of the balance message 243).
 extern int g_nPetFeatureState;
 extern int g_nSealButtonState;
 extern int g_nHint29001Number;

@@ -19,6 +19,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "RequestsSeen.h"
 #include "protocol/FieldMessageTable.h"
+#include "protocol/FieldStates.h"
 #include "stage/MyStage.h"
 #include "support/CashShopTables.h"
 #include "support/CashShopWriter.h"
@@ -36,11 +37,13 @@ protected:
         ChatPartyTest::SetUp();
         savedNation = g_nNation;
         savedTimer = g_nCashButtonTimer, savedAction = g_nCashButtonAction;
+        savedHint = g_nHint29001Number;
         g_CashShopIncoming.Build();
     }
     void TearDown() override {
         g_nNation = savedNation;
         g_nCashButtonTimer = savedTimer, g_nCashButtonAction = savedAction;
+        g_nHint29001Number = savedHint;
         std::memset(g_CashShopIncoming.abBytes, 0, sizeof g_CashShopIncoming.abBytes);
         g_CashShopIncoming.Build();
         ChatPartyTest::TearDown();
@@ -51,7 +54,7 @@ protected:
         return b;
     }
     CashShop& Shop() { return *GetCashShop(); }
-    int savedNation = 0, savedTimer = -1, savedAction = 0;
+    int savedNation = 0, savedTimer = -1, savedAction = 0, savedHint = 0;
 };
 
 TEST_F(CashShopLists, EachListPacketLandsAtItsPlaceInTheIncomingBlock) {
@@ -173,6 +176,27 @@ TEST_F(CashShopLists, BalancesAndGiftsAreKeptWhileTheShopIsClosed) {
     EXPECT_EQ(Shop().m_GiftList.Count(0), 2);
     EXPECT_EQ(Shop().m_GiftList.Mark(0), 1);
     EXPECT_EQ(Shop().m_nGiftSel, -1);
+}
+
+// The balance's second word is the amount the menu bar's shop button hints, open shop or not;
+// its first word and the mileage change nothing there.
+TEST_F(CashShopLists, TheBalancesSecondWordIsTheShopButtonsHintedAmount) {
+    struct Case {
+        uint8_t active;
+        int32_t cash, second;
+    } cases[] = {{0, 32000, 45}, {1, 700, 1250}, {0, 9999, 0}, {1, 0, -3}};
+    const uint8_t wasActive = Shop().m_bActive;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.second);
+        Shop().m_bActive = c.active;
+        g_nHint29001Number = 77;
+        ASSERT_TRUE(SendAll({fixture::GamePacket(242, Body(4).Put<int32_t>(12, 1500).bytes),
+                             fixture::GamePacket(243, Body(8).Put<int32_t>(12, c.cash).Put<int32_t>(16, c.second).bytes)}));
+        EXPECT_EQ(g_nHint29001Number, c.second);
+        ASSERT_TRUE(SendAll({fixture::GamePacket(242, Body(4).Put<int32_t>(12, 2500).bytes)}));
+        EXPECT_EQ(g_nHint29001Number, c.second) << "the mileage is not the hinted amount";
+    }
+    Shop().m_bActive = wasActive;
 }
 
 TEST_F(CashShopLists, EnteringTheShopsMapOpensTheShopOnTheListsReceived) {

@@ -6,6 +6,7 @@
 #include "support/FixtureDir.h"
 #include "support/SamplePainter.h"
 #include "support/SampleVLKeeperArt.h"
+#include "support/SampleWindowArt.h"
 #include "support/SampleWorldSprites.h"
 #include "support/MotionWriter.h"
 #include "support/SpriteWriter.h"
@@ -80,7 +81,9 @@ bool WritePreloadFiles(const std::filesystem::path& root, const std::filesystem:
             switch (f.kind) {
             case MyResource::File::Sprite: {
                 // The sheets the world draws around players keep their frames; the rest one frame.
-                const std::vector<uint8_t> own = SampleWorldSpriteBytes(name);
+                std::vector<uint8_t> own = SampleWorldSpriteBytes(name);
+                // The shop animation's sprite is the menu bar's shop button too: its four looks.
+                if (name == kWindowArtShopButton) own = WindowArtShopButtonBytes();
                 WriteAll(target, own.empty() ? Sprite(name, 4, 4, 0x00F800) : own);
                 break;
             }

@@ -386,6 +386,18 @@ bool WriteWindowArtSet(const std::filesystem::path& main, const std::vector<Wind
     return true;
 }
 
+namespace {
+std::vector<uint8_t> WindowArtButtonFile(const WindowArtButton& b) {
+    return Looks(b.sprite, 4, b.w, b.h, false, [&b](int n) { return WindowArtButtonLook(b.w, b.h, b.rgb, b.caption, n); });
+}
+}  // namespace
+
+std::vector<uint8_t> WindowArtShopButtonBytes() {
+    for (const WindowArtButton& b : WindowArtButtons())
+        if (std::string(b.sprite) == kWindowArtShopButton) return WindowArtButtonFile(b);
+    return {};
+}
+
 bool WriteSampleWindowArt(const std::filesystem::path& localeRoot) {
     try {
         const auto main = localeRoot / "Ui" / "Main";
@@ -410,9 +422,10 @@ bool WriteSampleWindowArt(const std::filesystem::path& localeRoot) {
         };
         WriteAll(main / "Dialog_quest_call_close.spr", WriteSprite("Dialog_quest_call_close.spr", "sample", {helper(24)}));
         WriteAll(main / "Dialog_quest_call_open.spr", WriteSprite("Dialog_quest_call_open.spr", "sample", {helper(150)}));
-        for (const WindowArtButton& b : WindowArtButtons())
-            WriteAll(main / b.sprite,
-                     Looks(b.sprite, 4, b.w, b.h, false, [&b](int n) { return WindowArtButtonLook(b.w, b.h, b.rgb, b.caption, n); }));
+        for (const WindowArtButton& b : WindowArtButtons()) {
+            if (std::string(b.sprite) == kWindowArtShopButton) continue;  // the loading's folder holds it
+            WriteAll(main / b.sprite, WindowArtButtonFile(b));
+        }
         WriteAll(main / "btn_plus10.spr", Looks("btn_plus10.spr", 4, kPlusTenW, kStatButtonH, false,
                                                [](int n) { return WindowArtPlusTenLook(0x306040, n); }));
         WriteAll(main / "Dialog_quest_new.spr",

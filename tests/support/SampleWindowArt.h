@@ -103,4 +103,10 @@ bool WriteWindowArtSet(const std::filesystem::path& main, const std::vector<Wind
 // Writes them into localeRoot/Ui/Main.
 bool WriteSampleWindowArt(const std::filesystem::path& localeRoot);
 
+// The menu bar's shop button, with its four looks: the loading scene's attention animation has
+// the same name, so the resource table finds it in the loading's folder, where the preload
+// writer puts these looks (WritePreloadFiles).
+inline constexpr char kWindowArtShopButton[] = "btn_soulshop_ReS3.spr";
+std::vector<uint8_t> WindowArtShopButtonBytes();
+
 }  // namespace fixture

@@ -91,14 +91,15 @@ const std::vector<SamplePortal>& SampleRunPortals() {
 }
 
 int SampleGroundY(int theme, int stage) {
-    if (theme == kSampleMallTheme && stage == kSampleMallStage) return kSampleMallGroundY;
+    if (theme == kSampleMallTheme && (stage == kSampleMallStage || stage == kSampleMallSecondStage))
+        return kSampleMallGroundY;
     if (theme == kSampleTutorialTheme && stage == kSampleTutorialStage) return kSampleTutorialGroundY;
     return 640;
 }
 
 bool IsSampleRunMap(int theme, int stage) {
     return (theme == 1 && (stage == 1 || stage == 2)) || (theme == 2001 && stage == 1) ||
-           (theme == kSampleMallTheme && stage == kSampleMallStage) ||
+           (theme == kSampleMallTheme && (stage == kSampleMallStage || stage == kSampleMallSecondStage)) ||
            (theme == kSampleTutorialTheme && stage == kSampleTutorialStage) ||
            (theme == kSampleQuizHallTheme && stage == kSampleQuizHallStage) ||
            (theme == kSampleWarTheme && stage == kSampleWarStage);
@@ -135,12 +136,14 @@ ProjectSpec SampleRunDungeonFloor() {
     return s;
 }
 
-ProjectSpec SampleRunMall() {
+namespace {
+ProjectSpec SampleMallProjectOf(int16_t stage) {
     ProjectSpec s = SampleSceneryStageProject();
     s.name = "mall";
     s.theme = kSampleMallTheme;
-    s.stage = kSampleMallStage;
-    s.mapData = s.mapMapData = kSampleMallMap;
+    s.stage = stage;
+    s.mapData = s.mapMapData = stage == kSampleMallStage ? kSampleMallMap : kSampleMallSecondMap;
+    if (stage != kSampleMallStage) s.mapWidth = kSampleMallSecondMapW;
     // Nobody and nothing stands in the mall: the shop covers the screen but for its try-on window.
     s.monsters.records.clear();
     s.npcs.records.clear();
@@ -150,6 +153,10 @@ ProjectSpec SampleRunMall() {
     AddWorldPortals(s);
     return s;
 }
+}  // namespace
+
+ProjectSpec SampleRunMall() { return SampleMallProjectOf(kSampleMallStage); }
+ProjectSpec SampleRunMallSecondStage() { return SampleMallProjectOf(kSampleMallSecondStage); }
 
 ProjectSpec SampleRunQuizHall() {
     ProjectSpec s = SampleSceneryStageProject();
@@ -261,6 +268,9 @@ bool WriteSampleWorld(const std::filesystem::path& root) {
         WriteAll(root / "Data/Project/t1_s2.prj", WriteProjectFile(SampleRunSecondStage()));
         WriteAll(root / "Data/Project/t2001_s1.prj", WriteProjectFile(SampleRunDungeonFloor()));
         WriteAll(root / "Data/Project/t77_s1.prj", WriteProjectFile(SampleRunMall()));
+        WriteAll(root / "Data/Project/t77_s2.prj", WriteProjectFile(SampleRunMallSecondStage()));
+        WriteAll(root / std::string(kSampleMallSecondMap).substr(1),
+                 SampleGrid(kSampleMallSecondMapW / 32, 24, kSampleMallGroundRow));
         WriteAll(root / std::string(kSampleMallMap).substr(1), SampleGrid(64, 24, kSampleMallGroundRow));
         WriteAll(root / "Data/Project/t1_s91.prj", WriteProjectFile(SampleRunTutorialMap()));
         WriteAll(root / "Data/Project/t100_s40.prj", WriteProjectFile(SampleRunQuizHall()));

@@ -27,6 +27,12 @@ constexpr int32_t kSampleMallPortalLeft = 700;
 constexpr int kSampleMallGroundRow = 13;
 constexpr int16_t kSampleMallGroundY = 32 * kSampleMallGroundRow, kSampleMallEntryX = 1824;
 inline constexpr char kSampleMallMap[] = "/Data/Map/t77_s1.map";
+// The mall's second stage, where the menu bar's shop button leads: the same ground, without a
+// portal (the shop's exit brings the player back to where the button was pressed), one screen
+// wide, so that a player at the button's entry point (x 780) stands in the try-on window.
+constexpr int16_t kSampleMallSecondStage = 2;
+constexpr int kSampleMallSecondMapW = 1024;
+inline constexpr char kSampleMallSecondMap[] = "/Data/Map/t77_s2.map";
 // The quiz hall, where the local field server runs one OX question: its portal stands on the
 // first field between the chest and the east end.
 constexpr int16_t kSampleQuizHallTheme = 100, kSampleQuizHallStage = 40;
@@ -55,6 +61,7 @@ ProjectSpec SampleRunDungeonFloor();
 // The sample mall (theme 77, stage 1): the second stage's sky over a ground of its own, nobody on
 // it, a portal back.
 ProjectSpec SampleRunMall();
+ProjectSpec SampleRunMallSecondStage();
 ProjectSpec SampleRunQuizHall();
 // The sample war map: the second stage's ground with a portal back to the second field.
 ProjectSpec SampleRunWarMap();
