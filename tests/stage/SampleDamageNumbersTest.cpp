@@ -1,25 +1,18 @@
 // The sample data's floating numbers as a player sees them: the loading scene's preload reads the
 // pack our writer made, and a number the stage shows is drawn into the frame digit by digit, each
 // in its style's picture, at the places the layout gives.
+#include "PreloadedFiles.h"
 #include "StageRenderFixture.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "features/CItemProperty.h"
-#include "features/CWedding.h"
-#include "features/vlkeeper/CVLKeeper.h"
 #include "gui/UILoaders.h"
 #include "media/CParticleManager.h"
-#include "protocol/CGembleSystem.h"
-#include "scenes/MyResource.h"
 #include "support/SampleDamageNumbers.h"
-#include "support/SamplePreloadFiles.h"
-#include "support/ScopedCwd.h"
 #include "ui/ChatLine.h"
 #include "ui/DialogBuild.h"
-#include "ui/GameDialogs.h"
 
 namespace {
 using namespace renderstage;
@@ -36,32 +29,18 @@ class SampleNumbers : public StageRender {
 protected:
     void SetUp() override {
         StageRender::SetUp();
-        m_cwd = std::make_unique<fixture::ScopedCwd>("vdnumbers");
-        ASSERT_TRUE(fixture::WritePreloadFiles(m_cwd->Path(), m_cwd->Path()));
-        m_packs = g_pSpritePackList;
-        g_pSpritePackList = new jSpritePackList;
+        m_preload = std::make_unique<stagefix::PreloadedFiles>("vdnumbers");
         m_particlesBefore = g_pParticleManager;
         m_particles.Start();
         g_pParticleManager = &m_particles;
         g_bEffectHide = false;
         Entered(1, 1, 0, 0);
-        ASSERT_TRUE(m_loader.Preload());
+        ASSERT_TRUE(m_preload->loader.Preload());
     }
     void TearDown() override {
         m_particles.Clear();
         g_pParticleManager = m_particlesBefore;
-        m_loader.DeleteHolders();
-        DestroyGameDialogs();
-        // The preload made the gamble wheel, the item-property window, the wedding and the board
-        // game; other tests point those globals at objects of their own.
-        delete g_pGembleSystem;
-        g_pGembleSystem = nullptr;
-        DeleteItemProperty();
-        DeleteWedding();
-        DeleteVLKeeper();
-        delete g_pSpritePackList;
-        g_pSpritePackList = m_packs;
-        m_cwd.reset();
+        m_preload.reset();
         StageRender::TearDown();
     }
     // Whether every drawn pixel of an entry's picture is in the frame, centred on (x, y).
@@ -95,11 +74,9 @@ protected:
         stage->Render();
     }
 
-    std::unique_ptr<fixture::ScopedCwd> m_cwd;
-    jSpritePackList* m_packs = nullptr;
+    std::unique_ptr<stagefix::PreloadedFiles> m_preload;
     CParticleManager* m_particlesBefore = nullptr;
     CParticleManager m_particles;
-    MyResource m_loader;
 };
 
 TEST_F(SampleNumbers, TheDigitsOfEveryStyleAreThereAndNarrowerThanTheirSpacing) {
