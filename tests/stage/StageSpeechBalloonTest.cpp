@@ -1,23 +1,15 @@
 // What the local player says shows in its speech balloon in the stage's frame once the loading
 // scene's preload has run: the pieces are the interface's chat balloon sheet, which the preload
 // hands to the world, and nothing of it is left after the preload's holders are released.
-#include "features/CWedding.h"
+#include "PreloadedFiles.h"
 #include "StageRenderFixture.h"
 
 #include <memory>
 #include <string_view>
 
-#include "features/CItemProperty.h"
-#include "features/vlkeeper/CVLKeeper.h"
 #include "gui/GUISprites.h"
 #include "gui/UILoaders.h"
-#include "media/jSpritePack.h"
-#include "protocol/CGembleSystem.h"
-#include "scenes/MyResource.h"
-#include "support/SamplePreloadFiles.h"
 #include "support/SampleWorldSprites.h"
-#include "support/ScopedCwd.h"
-#include "ui/GameDialogs.h"
 #include "world/WorldDrawSprites.h"
 
 namespace {
@@ -27,28 +19,15 @@ class StageSpeechBalloon : public StageRender {
 protected:
     void SetUp() override {
         StageRender::SetUp();
-        m_cwd = std::make_unique<fixture::ScopedCwd>("vdspeech");
-        ASSERT_TRUE(fixture::WritePreloadFiles(m_cwd->Path(), m_cwd->Path()));
-        m_cwd->Dir().Write("chatBalloon_Renewal.spr", fixture::SampleWorldSpriteBytes("chatBalloon_Renewal.spr"));
-        m_packs = g_pSpritePackList;
-        g_pSpritePackList = new jSpritePackList;
+        m_preload = std::make_unique<stagefix::PreloadedFiles>("vdspeech");
+        m_preload->Cwd().Dir().Write("chatBalloon_Renewal.spr",
+                                     fixture::SampleWorldSpriteBytes("chatBalloon_Renewal.spr"));
         // The engine start's load of the interface sheet.
         ASSERT_TRUE(LoadRegistrySprite(kChatBalloonSlot, u"chatBalloon_Renewal.spr"));
     }
     void TearDown() override {
-        m_loader.DeleteHolders();
-        DestroyGameDialogs();
-        // The preload made the gamble wheel, the item-property window, the wedding and the board
-        // game; other tests point those globals at objects of their own.
-        delete g_pGembleSystem;
-        g_pGembleSystem = nullptr;
-        DeleteItemProperty();
-        DeleteWedding();
-        DeleteVLKeeper();
+        m_preload.reset();
         g_GUISprites[kChatBalloonSlot].Clear();
-        delete g_pSpritePackList;
-        g_pSpritePackList = m_packs;
-        m_cwd.reset();
         StageRender::TearDown();
     }
     // Pixels of the balloon's pieces (its middle or its outline) in the rectangle.
@@ -64,9 +43,7 @@ protected:
         return n;
     }
 
-    std::unique_ptr<fixture::ScopedCwd> m_cwd;
-    jSpritePackList* m_packs = nullptr;
-    MyResource m_loader;
+    std::unique_ptr<stagefix::PreloadedFiles> m_preload;
 };
 
 TEST_F(StageSpeechBalloon, TheLocalPlayersLineShowsOnceThePreloadHasRunAndGoesWithItsRelease) {
@@ -81,7 +58,7 @@ TEST_F(StageSpeechBalloon, TheLocalPlayersLineShowsOnceThePreloadHasRunAndGoesWi
     stage->Render();
     EXPECT_EQ(above(), 0) << "no balloon sheet before the preload";
 
-    ASSERT_TRUE(m_loader.Preload());
+    ASSERT_TRUE(m_preload->loader.Preload());
     Clear();
     stage->Render();
     EXPECT_GT(above(), 300) << "the balloon over the player";
@@ -94,7 +71,7 @@ TEST_F(StageSpeechBalloon, TheLocalPlayersLineShowsOnceThePreloadHasRunAndGoesWi
     EXPECT_EQ(above(), 0);
 
     me.m_nBalloonTicks = 200;
-    m_loader.DeleteHolders();
+    m_preload->loader.DeleteHolders();
     EXPECT_EQ(g_pBalloonSprite, nullptr);
     Clear();
     stage->Render();

@@ -4,6 +4,7 @@
 
 #include "scenes/MyResource.h"
 #include "support/FixtureDir.h"
+#include "support/SampleDamageNumbers.h"
 #include "support/SamplePainter.h"
 #include "support/SampleVLKeeperArt.h"
 #include "support/SampleWindowArt.h"
@@ -72,6 +73,9 @@ bool WritePreloadFiles(const std::filesystem::path& root, const std::filesystem:
     try {
         std::set<std::string> written;
         int id = 1;
+        // The floating numbers' pack and its motions, over a one-entry stand-in an older folder
+        // kept; the loop below keeps them as files another writer made.
+        if (!WriteSampleDamageNumbers(root)) return false;
         for (const MyResource::File& f : MyResource::Files()) {
             const std::string path = AsciiText(f.name);
             const std::string name = FileName(path);
