@@ -1927,7 +1927,14 @@ void Device::SetVertexShaderConstantF(int start, const float* data, int count) {
     for (int i = 0; i < count; ++i) {
         const int r = start + i;
         if (r < 0 || r >= 16) continue;
-        std::memcpy(m_const[r], data + 4 * i, sizeof(float) * 4);
+        // A float at a time: the sprites write their constants a float at a time just before,
+        // and a read of four at once would wait for those stores to land. The empty asm keeps
+        // the compiler from joining the four reads into one.
+        for (int k = 0; k < 4; ++k) {
+            float f = data[4 * i + k];
+            __asm__("" : "+r"(f));
+            m_const[r][k] = f;
+        }
         written |= 1u << r;
     }
     NoteConstants(0, written);
@@ -2482,10 +2489,15 @@ void Device::DrawFan(const Vtx* v, int count) {
     RunFan(p, v, count);
 }
 
-void Device::RunFan(Pipe p, const Vtx* v, int count) {
+void Device::RunFan(const Pipe& given, const Vtx* v, int count) {
+    // The pipe is copied only where its depth changes: a copy of a pipe made just before reads
+    // back whole what was stored field by field, and waits for those stores.
+    Pipe withDepth;
+    const Pipe& p = given.depth ? withDepth : given;
     // A clear before leaves the depth to be written when a draw first needs it.
-    if (p.depth) {
-        p.depth = Depth();
+    if (given.depth) {
+        withDepth = given;
+        withDepth.depth = Depth();
         if (RunWithHeldDepth(p, v, count)) return;
         // Under EQUAL a passing pixel holds z already: only other tests change the depth.
         if (p.zWrite && p.zFunc != ZFunc::Equal && p.zFunc != ZFunc::Never) MarkDepthRows(v, count);
