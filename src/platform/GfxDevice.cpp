@@ -1927,14 +1927,7 @@ void Device::SetVertexShaderConstantF(int start, const float* data, int count) {
     for (int i = 0; i < count; ++i) {
         const int r = start + i;
         if (r < 0 || r >= 16) continue;
-        // A float at a time: the sprites write their constants a float at a time just before,
-        // and a read of four at once would wait for those stores to land. The empty asm keeps
-        // the compiler from joining the four reads into one.
-        for (int k = 0; k < 4; ++k) {
-            float f = data[4 * i + k];
-            __asm__("" : "+r"(f));
-            m_const[r][k] = f;
-        }
+        std::memcpy(m_const[r], data + 4 * i, sizeof(float) * 4);
         written |= 1u << r;
     }
     NoteConstants(0, written);
