@@ -47,6 +47,19 @@ public:
         }
         return 0;
     }
+    // Unlinks the cursor's node (the element Next gave last), as Remove of that element does
+    // where each element is held once, without walking the list from its head to find it: a
+    // list of hundreds of particle blocks, a few of them ending each frame, walked once for each.
+    void RemoveCurrent() {
+        CNode<T>* n = m_pCursor;
+        if (!n || n == m_pHead) return;
+        n->m_pPrev->m_pNext = n->m_pNext;
+        if (n->m_pNext) n->m_pNext->m_pPrev = n->m_pPrev;
+        if (m_pTail == n) m_pTail = n->m_pPrev;
+        m_pCursor = n->m_pPrev;
+        delete n;
+        --m_nCount;
+    }
     void RemoveAll() {
         while (m_pTail != m_pHead) {
             CNode<T>* prev = m_pTail->m_pPrev;

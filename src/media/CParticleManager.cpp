@@ -107,7 +107,25 @@ void PickColour(const tagPARTICLE& p, ColourMode mode, uint8_t r, uint8_t g, uin
 }
 }  // namespace
 
-float ParticleRound1(float v) { return std::floor((v + 0.05f) * 10.0f) / 10.0f; }
+namespace {
+// std::floor without its library call (out of line where the processor's rounding instruction is
+// not assumed): every particle's place is rounded eight times a frame. A float of at least 2^23
+// is whole, as are infinities; a zero and anything not a number come back as they are.
+float ParticleFloor(float x) {
+    if (!(std::fabs(x) < 8388608.0f) || x == 0.0f) return x;
+    const float t = static_cast<float>(static_cast<int32_t>(x));  // toward zero, exact here
+    return t > x ? t - 1.0f : t;
+}
+}  // namespace
+
+float ParticleRound1(float v) { return ParticleFloor((v + 0.05f) * 10.0f) / 10.0f; }
+
+namespace {
+// Below this, ParticleRound1 of a rounded value is that value, bit for bit (every float was
+// tried: the first that rounds again to another lies at 419,430.7); a place that far out has
+// left the area long before.
+constexpr float kRoundsOnce = 262144.0f;
+}  // namespace
 
 float tagPARTICLE::GetX() const { return ParticleRound1(x); }
 float tagPARTICLE::GetY() const { return ParticleRound1(y); }
@@ -382,7 +400,7 @@ void CParticleManager::Update(int32_t areaW, int32_t areaH, int32_t, int32_t) {
             bool any = false;
             for (int i = 0; i < block->count; ++i) any = any || block->particles[i].alive;
             if (any) continue;
-            list.Remove(block);
+            list.RemoveCurrent();
             block->~tagPARTICLELIST();
             std::free(block);
         }
@@ -398,6 +416,16 @@ void CParticleManager::Render(const RECT& view, int32_t layer, uint8_t r, uint8_
         for (int i = 0; i < block->count; ++i) {
             tagPARTICLE& p = block->particles[i];
             if (!p.alive) continue;
+            if (dx == 0 && dy == 0 && std::fabs(p.x) < kRoundsOnce && std::fabs(p.y) < kRoundsOnce) {
+                // Unshifted, the four roundings of each place before and after the draw are
+                // the first one: a rounded place rounds to itself there.
+                p.x = ParticleRound1(p.x);
+                p.y = ParticleRound1(p.y);
+                uint8_t c[3];
+                PickColour(p, ColourMode::Render, r, g, b, c);
+                p.Draw(view, c[0], c[1], c[2]);
+                continue;
+            }
             p.x = ParticleRound1(ParticleRound1(p.x) + dx);
             p.y = ParticleRound1(ParticleRound1(p.y) + dy);
             uint8_t c[3];

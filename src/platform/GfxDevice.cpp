@@ -2482,10 +2482,15 @@ void Device::DrawFan(const Vtx* v, int count) {
     RunFan(p, v, count);
 }
 
-void Device::RunFan(Pipe p, const Vtx* v, int count) {
+void Device::RunFan(const Pipe& given, const Vtx* v, int count) {
+    // The pipe is copied only where its depth changes: a copy of a pipe made just before reads
+    // back whole what was stored field by field, and waits for those stores.
+    Pipe withDepth;
+    const Pipe& p = given.depth ? withDepth : given;
     // A clear before leaves the depth to be written when a draw first needs it.
-    if (p.depth) {
-        p.depth = Depth();
+    if (given.depth) {
+        withDepth = given;
+        withDepth.depth = Depth();
         if (RunWithHeldDepth(p, v, count)) return;
         // Under EQUAL a passing pixel holds z already: only other tests change the depth.
         if (p.zWrite && p.zFunc != ZFunc::Equal && p.zFunc != ZFunc::Never) MarkDepthRows(v, count);

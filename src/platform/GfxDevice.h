@@ -222,7 +222,7 @@ private:
     void BeginKeepNow();
     void EndKeepNow();
     void ClearNow(Surface* target, uint32_t argb, float z);
-    void RunFan(Pipe p, const Vtx* v, int count);
+    void RunFan(const Pipe& p, const Vtx* v, int count);
     void FlushKept();  // runs the draws kept for the workers or a keep, not those held
     // Rasterises a fan's rows [by0, by1) of the pipe's target.
     static void Rasterise(const Pipe& p, const Vtx* v, int count, int by0, int by1);

@@ -177,7 +177,7 @@ RowWriter::RowWriter(const Shade& s, Fmt target, Fmt texels) : m_s(s) {
 
 #undef VD_KERNEL
 
-RowWriter RowWriter::Of(const Shade& s, Fmt target, Fmt texels) {
+RowWriter RowWriter::Of(Shade s, Fmt target, Fmt texels) {
     // The kernels a writer takes depend on the shade only through its kind (white, adding,
     // fading or modulating) and its blend mode; the rest of it (the factor itself, the alpha
     // test and its value) is what they are given. A particle fading out asks for a writer of
@@ -200,7 +200,12 @@ RowWriter RowWriter::Of(const Shade& s, Fmt target, Fmt texels) {
         if (m.used && m.target == target && m.texels == texels && m.wide == wide && m.tables == tables && m.white == white &&
             m.colorAdd == s.colorAdd && m.fade == fade && m.mode == mode) {
             RowWriter w = m.writer;
-            w.m_s = s;
+            // Field by field: the shade was just stored in parts, and one read of it whole
+            // would wait for those stores to land.
+            w.m_s.factor = s.factor;
+            w.m_s.colorAdd = s.colorAdd, w.m_s.alphaTest = s.alphaTest, w.m_s.blend = s.blend;
+            w.m_s.ref = s.ref;
+            w.m_s.src = s.src, w.m_s.dst = s.dst;
             return w;
         }
     Made& m = made[next++ % kMade];

@@ -106,7 +106,9 @@ public:
     // passes ask for two writers in turn, draw after draw, and particles fading out one of
     // another factor each time (a writer made for a shade of the same kind and blend mode
     // takes the same kernels, given this shade).
-    static RowWriter Of(const Shade& s, Fmt target, Fmt texels = Fmt::Unknown);
+    // The shade comes by value, in registers: callers build it field by field just before,
+    // and a copy of it read back from memory whole waited for those narrow stores.
+    static RowWriter Of(Shade s, Fmt target, Fmt texels = Fmt::Unknown);
     bool Usable() const { return m_blend != nullptr; }
     // A shaded pixel of alpha 0 leaves the target pixel as it is (RGB565 under source-alpha or
     // additive-alpha blending): the clear pixels of a picture need not be blended at all.

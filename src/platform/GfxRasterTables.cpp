@@ -239,6 +239,11 @@ void LerpRows565Of(const uint16_t* planes, size_t rowWords, int stride, int rows
     auto channel = [&](__m512i s, __m512i d, __m512i a, __m512i ia) {
         return _mm512_add_epi16(TableDiv255(_mm512_mullo_epi16(s, a)), TableDiv255(_mm512_mullo_epi16(d, ia)));
     };
+    // The target's channels widened to 8 bits, looked up from their 5- and 6-bit values (one
+    // permute each, which reads only the index bits it needs) instead of masked and shifted.
+    const __m512i iota = TableIota();
+    __m512i w5 = TableW5(iota), w6Low = TableW6(iota), w6High = TableW6(_mm512_add_epi16(iota, Words(32)));
+    TableKeep(w5), TableKeep(w6Low), TableKeep(w6High);
     for (int y = 0; y < rows; ++y) {
         const uint16_t* row = planes + static_cast<size_t>(y) * rowWords;
         uint16_t* px = reinterpret_cast<uint16_t*>(dst + static_cast<ptrdiff_t>(y) * pitch);
@@ -255,13 +260,11 @@ void LerpRows565Of(const uint16_t* planes, size_t rowWords, int stride, int rows
             const __m512i g = shade(_mm512_maskz_loadu_epi16(live, row + 2 * stride + i), fg);
             const __m512i b = shade(_mm512_maskz_loadu_epi16(live, row + 3 * stride + i), fb);
             const __m512i d = _mm512_maskz_loadu_epi16(drawn, px + i), ia = _mm512_sub_epi16(k255, a);
-            const __m512i ro = channel(r, TableW5(_mm512_srli_epi16(d, 11)), a, ia);
-            const __m512i go = channel(g, TableW6(_mm512_and_si512(_mm512_srli_epi16(d, 5), Words(63))), a, ia);
-            const __m512i bo = channel(b, TableW5(_mm512_and_si512(d, Words(31))), a, ia);
-            const __m512i o = _mm512_or_si512(_mm512_or_si512(_mm512_slli_epi16(_mm512_srli_epi16(ro, 3), 11),
-                                                              _mm512_slli_epi16(_mm512_srli_epi16(go, 2), 5)),
-                                              _mm512_srli_epi16(bo, 3));
-            _mm512_mask_storeu_epi16(px + i, drawn, o);
+            const __m512i ro = channel(r, Look32(w5, _mm512_srli_epi16(d, 11)), a, ia);
+            const __m512i go = channel(g, Look64(w6Low, w6High, _mm512_srli_epi16(d, 5)), a, ia);
+            const __m512i bo = channel(b, Look32(w5, d), a, ia);
+            // Each sum is at most 255: its top five (six) bits are the RGB565 field.
+            _mm512_mask_storeu_epi16(px + i, drawn, Pack565(_mm512_slli_epi16(ro, 8), _mm512_slli_epi16(go, 3), bo));
         }
     }
 }
