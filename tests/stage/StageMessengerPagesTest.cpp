@@ -284,17 +284,20 @@ TEST_F(MessengerPages, ProfilePageShowsTheKeptMasterListAndItsButtonsByThePlayer
         const char* disciple;
         int mode;
         std::vector<int> shown, hidden;
+        uint8_t channel;  // the master's: 255 while away, whose number, name and channel go grey
+        uint32_t colour;
     };
     const Case cases[] = {
-        {"Alder", "Brisk", 1, {71568, 71573}, {71576}},
-        {"Corvin", "Alder", 2, {71576}, {71568, 71573}},
-        {"Corvin", "Brisk", 0, {71568}, {71573, 71576}},
+        {"Alder", "Brisk", 1, {71568, 71573}, {71576}, 0, 0xFFFFFFFF},
+        {"Corvin", "Alder", 2, {71576}, {71568, 71573}, 255, 0xFF646464},
+        {"Corvin", "Brisk", 0, {71568}, {71573, 71576}, 2, 0xFFFFFFFF},
     };
     for (const Case& c : cases) {
         PeerBytes r(240, 0);
         r[0] = 3924 & 0xFF, r[1] = 3924 >> 8;
         std::memcpy(r.data() + 2, c.master, std::strlen(c.master));
         r[26] = 30;  // the master's number
+        r[30] = c.channel;
         std::memcpy(r.data() + 35, c.disciple, std::strlen(c.disciple));
         r[35 + 28] = 7;
         ASSERT_TRUE(peer.SendRecord(r, 0));
@@ -309,6 +312,7 @@ TEST_F(MessengerPages, ProfilePageShowsTheKeptMasterListAndItsButtonsByThePlayer
         for (int id : c.shown) EXPECT_TRUE(community.FindControl(id)->GetVisible()) << c.master << " " << id;
         for (int id : c.hidden) EXPECT_FALSE(community.FindControl(id)->GetVisible()) << c.master << " " << id;
         EXPECT_EQ(community.FindControl(71579) != nullptr, c.mode == 1) << c.master;
+        for (int id : {71552, 71553, 71554}) EXPECT_EQ(community.GetStatic(id)->m_dwTextColor, c.colour) << c.master << " " << id;
     }
     EXPECT_EQ(RequestsUpToMarker().size(), 2u) << "a kept list is not asked for again";
 }
