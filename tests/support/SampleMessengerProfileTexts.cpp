@@ -6,7 +6,7 @@ std::vector<std::pair<int32_t, std::string>> SampleMessengerProfileTexts() {
     return {
         // The tip of the master page's fee box.
         {1050968, "Master's fee"},
-        {1050969, "The share of a disciple's gains that goes to the master."},
+        {1050969, "What a disciple pays the master."},
         // The fee window's caption, and the server's word on a fee it cannot take.
         {1050965, "Choose the master's fee."},
         {1050966, "That fee cannot be set."},
