@@ -3,7 +3,8 @@
 // shows the master the server names, the player: the name, level, channel, points and fee. Opened
 // again through another tab, it stands from the kept list without asking: the same fields and the
 // disciple's row. The fee box's tip reads as a text. Then the guild window (G): its picture's tip
-// names the player as the messenger, and its first two cells show the two gifts with their givers.
+// names the player as the messenger, and its first two cells show the two benefits with their
+// buyers.
 // No screen on the way draws the string table's stand-in for a missing text or a "Text N".
 #include <gtest/gtest.h>
 
@@ -60,14 +61,14 @@ std::string ProfileScript(std::vector<Screen>& screens) {
     s += fixture::HotKeyScript("71 34") + "drawn \"Lanterns\" move 1 1\n";
     s += "+10 move " + GuildAt(75, 160) + "\ndrawn \"Messenger: Alder\" dump guild_picture_tip\n";
     screens.push_back({"guild_picture_tip", {"Messenger: Alder", "Guild messenger"}, "the guild picture's tip"});
-    // The first two cells: the gifts, each with its giver.
+    // The first two cells: the benefits, each with its buyer.
     const struct {
-        const char *item, *from;
-    } gifts[] = {{"Level stone", "Brisk"}, {"Red potion", "Corvin"}};
+        const char *item, *by;
+    } bought[] = {{"Level stone", "Brisk"}, {"Red potion", "Corvin"}};
     for (int i = 0; i < 2; ++i) {
         const std::string dump = "guild_cell_" + std::to_string(i);
-        s += "+10 move " + GuildAt(252 + 36 * i + 17, 299) + "\ndrawn \"" + gifts[i].item + "\" dump " + dump + "\n";
-        screens.push_back({dump, {gifts[i].item, "Given by", gifts[i].from}, "a gift's cell"});
+        s += "+10 move " + GuildAt(252 + 36 * i + 17, 299) + "\ndrawn \"" + bought[i].item + "\" dump " + dump + "\n";
+        screens.push_back({dump, {bought[i].item, "Bought by", bought[i].by}, "a benefit's cell"});
     }
     return s + "+10 dump last\n";
 }

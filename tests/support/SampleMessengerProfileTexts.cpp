@@ -13,8 +13,8 @@ std::vector<std::pair<int32_t, std::string>> SampleMessengerProfileTexts() {
         // The invite button with five disciples, and a row button with no disciple chosen.
         {1050979, "A master takes five disciples at most."},
         {1110073, "Choose a name first."},
-        // Between a gift's day and its giver in a guild cell's tip.
-        {1074568, "Given by"},
+        // Between a benefit's end and its buyer in a guild cell's tip.
+        {1074568, "Bought by"},
     };
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The texts of the sample's master page and of the gifts on the guild window's first page: the
-// fee box's tip, the notices of the page's buttons and the line between a gift's day and its
-// giver.
+// The texts of the sample's master page and of the benefits on the guild window's first page:
+// the fee box's tip, the notices of the page's buttons and the line between a benefit's end and
+// its buyer.
 #include <cstdint>
 #include <string>
 #include <utility>
