@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "core/CLog.h"
 #include "ui/CChatWindow.h"
@@ -721,9 +722,13 @@ void FillMasterListFrom(MessengerCommunityData& d) {
     if (!name.empty()) {
         const int8_t ch = I8(r, 30);
         const std::u16string channel = ch < 0 ? Text(1150097) : Num(ch + 1);
-        if (CGUIStatic* s = Static(kCommunity, 71552)) s->SetText(Num(I32(r, 26)).c_str());
-        if (CGUIStatic* s = Static(kCommunity, 71553)) s->SetText(name.c_str());
-        if (CGUIStatic* s = Static(kCommunity, 71554)) s->SetText(channel.c_str());
+        // The master's number, name and channel grey while the master is away (channel 255).
+        const uint32_t colour = static_cast<uint8_t>(ch) == 255 ? 0xFF646464 : kWhite;
+        for (const auto& [id, text] : {std::pair<int, std::u16string>{71552, Num(I32(r, 26))}, {71553, name}, {71554, channel}})
+            if (CGUIStatic* s = Static(kCommunity, id)) {
+                s->SetText(text.c_str());
+                s->m_dwTextColor = colour;
+            }
         if (CGUIStatic* s = Static(kCommunity, 71551)) s->SetText(Num(I32(r, 31)).c_str());
         d.m_PageValue = I32(r, 22);
         if (CGUIStatic* s = Static(kCommunity, 71558)) s->SetText(Num(d.m_PageValue).c_str());

@@ -17,6 +17,7 @@
 #include "gui/CGUIListBox.h"
 #include "gui/CGUIStatic.h"
 #include "ui/CGUIListControl.h"
+#include "protocol/CMessengerServer.h"
 #include "protocol/MessengerCommunity.h"
 #include "protocol/MessengerReplyKit.h"
 #include "scenes/Scenes.h"
@@ -43,6 +44,16 @@ std::u16string WideGuildMarkName(const GuildDirEntry& e) {
     std::snprintf(head, sizeof head, "%02d_", e.byMark);
     std::u16string out(head, head + std::strlen(head));
     return out + CpText(e.szName, sizeof e.szName);
+}
+
+MessengerEntryRecord GuildMessengerRecord() {
+    static constexpr size_t kNameAt = 48, kEntriesAt = 92;
+    const uint8_t* r = g_MessengerServer.Community().m_GuildRecord;
+    static_assert(kEntriesAt + sizeof MessengerEntryRecord::aEntries <= sizeof MessengerCommunityData::m_GuildRecord);
+    MessengerEntryRecord out;
+    std::memcpy(out.szName, r + kNameAt, sizeof out.szName);
+    std::memcpy(out.aEntries, r + kEntriesAt, sizeof out.aEntries);
+    return out;
 }
 
 int CountGuildBenefits(const uint8_t* record) {

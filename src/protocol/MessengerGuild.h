@@ -93,6 +93,27 @@ struct GuildInfo {
 };
 extern GuildInfo g_GuildInfo;
 
+// The messenger record the guild window's first page shows, as the own guild record (3113)
+// holds it: the messenger's name at 48, then five entries of 48 bytes from 92 (a text, an item
+// id, a time in seconds). Narrow texts in the client code page; a full field need not be
+// terminated.
+#pragma pack(push, 1)
+struct MessengerEntry {
+    char szText[20];
+    int32_t nItemId;
+    int32_t nTime;
+    uint8_t abRest[20];
+};
+#pragma pack(pop)
+static_assert(sizeof(MessengerEntry) == 48, "an entry of the record is 48 bytes");
+struct MessengerEntryRecord {
+    char szName[20] = {};
+    MessengerEntry aEntries[5] = {};
+};
+// The record read from the guild record the messenger keeps: all empty before one came, and
+// again once the guild is left or the connection reset.
+MessengerEntryRecord GuildMessengerRecord();
+
 // The guild on the guild card (reply 3115, 108 bytes): its faction at 4 (0, 1, 2; the card
 // draws it as its kind text, the join request tests it), five numbers at 8, the guild's name at
 // 28 and three texts at 48, 68 and 88, all narrow texts of 20 bytes.

@@ -1857,9 +1857,8 @@ public:
     void ShowCommunityPage(CGUIDialog* dialog, int page, bool toggle, const char16_t* name = nullptr);
     // The community window's open and restricted values.
     uint8_t m_bCommunityWindowOpen = 0, m_byCommunityRestricted = 0;
-    // The messenger window's 1280-byte member list and the profile page's mode (0-2).
+    // The messenger window's 1280-byte member list.
     uint8_t m_abMessengerMembers[1280] = {};
-    int m_nCommunityProfileMode = 0;
     // --- the letter boxes, the letter icon and the alliance answer (MyStageMessengerLetters.cpp) ---
     // A letter of a box: whether it carries an item, and the item. The letters reply empties a
     // box; none of the messenger's replies says which letter carries an item, so none shows one.
@@ -1918,20 +1917,6 @@ public:
     // The skill's name shouted over the local player while the countdown lasts (counted down
     // by one a call, never below 0).
     void DrawSkillAnnouncementBubble(int list, int index);
-    // The messenger record the entry page shows: a name, then five entries (a text, an item id,
-    // a time in seconds).
-    struct MessengerEntry {
-        char szText[20];
-        int32_t nItemId;
-        int32_t nTime;
-        uint8_t abRest[20];
-    };
-    static_assert(sizeof(MessengerEntry) == 48, "an entry of the record is 48 bytes");
-    struct MessengerEntryRecord {
-        char szName[20] = {};
-        MessengerEntry aEntries[5] = {};
-    };
-    MessengerEntryRecord m_MessengerEntries;
     // --- the HUD upkeep and small world rules (MyStageHud*.cpp) ---
     // The hidden HUD groups of the forced return, by group.
     enum HudGroup { kHudBar, kHudBar19000, kHudSkillState, kHudMinimap, kHudChat, kHudD38000, kHudD50400, kHudD22100,

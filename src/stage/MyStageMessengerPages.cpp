@@ -270,7 +270,8 @@ void MyStage::ShowCommunityPage(CGUIDialog* d, int page, bool toggle, const char
             hideLists(71560);
             hideStatusTexts();
             ShowControl(d, 71560, true);
-            if (g_CommunityValues.szProfileName[0] == 0) {
+            // The kept master list (3924) names its master; without one both lists are asked for.
+            if (g_MessengerServer.Community().m_InfoRecord[2] == 0) {
                 Send3923(1);
                 Send3923(2);
             }
@@ -286,9 +287,11 @@ void MyStage::ShowCommunityPage(CGUIDialog* d, int page, bool toggle, const char
             AddMessengerPageButtons(*d, {{71568, 126, 346, u"btn_FollowerInvite.spr"},
                                          {71573, 199, 346, u"btn_FollowerKickOut.spr"},
                                          {71576, 272, 346, u"btn_FollowerLeave.spr"}});
+            // The page shows what the kept list holds, which also says the player's place in it.
+            g_MessengerServer.FillMasterList();
             const CGUIListControl* list = PageList(d, 71560);
             const bool room = !list || list->GetSize() < 5;
-            switch (m_nCommunityProfileMode) {
+            switch (g_CommunityValues.nPageState) {
                 case 0:
                     ShowControl(d, 71568, room);
                     ShowControls(d, {71573, 71576}, false);

@@ -23,6 +23,7 @@
 #include "gui/GuiEvents.h"
 #include "gui/MessageBox.h"
 #include "media/misc/PFlashRun.h"
+#include "protocol/MessengerGuild.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "ui/CGUIListControl.h"
@@ -76,13 +77,14 @@ void MyStage::DrawMessengerEntryTip() {
     // page the window shows is the one its page buttons and its opening last set.
     if (!d || !d->IsVisible() || g_nGuildPage != 0 || g_GUIManager.Topmost() != d || !g_pFontManager) return;
     const int X = d->m_x, Y = d->m_y, mx = g_nMouseX, my = g_nMouseY;
+    const MessengerEntryRecord record = GuildMessengerRecord();
     int entry = -1;
     for (int i = 0; i < 5 && entry < 0; ++i) {
         const int left = X + 252 + 36 * i;
         if (mx >= left && mx < left + 34 && my >= Y + 282 && my < Y + 316) entry = i;
     }
     if (entry >= 0) {
-        const MessengerEntry& e = m_MessengerEntries.aEntries[entry];
+        const MessengerEntry& e = record.aEntries[entry];
         const ItemRec8800000* item = e.nItemId > 0 ? g_ItemManager.FindItem8800000(e.nItemId) : nullptr;
         if (item) {
             SelectFontSlot(kEntryTitleFont);
@@ -104,7 +106,7 @@ void MyStage::DrawMessengerEntryTip() {
         }
     }
     if (mx >= X + 24 && mx < X + 128 && my >= Y + 88 && my < Y + 238) {
-        const std::u16string name = EntryText(m_MessengerEntries.szName, sizeof m_MessengerEntries.szName);
+        const std::u16string name = EntryText(record.szName, sizeof record.szName);
         SelectFontSlot(kEntryTextFont);
         g_pFontManager->ClearQueueAndAddBoxText(u"", 0, 1.0f, 0);
         g_pFontManager->AddBoxText(FormatFilled(GetStringText(1074039), {name}).c_str(), 0, 1.0f, 0xFFFA3232, false);

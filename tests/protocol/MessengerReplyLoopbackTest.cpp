@@ -191,6 +191,25 @@ TEST_F(MessengerReplyLoopback, TheGuildRepliesOnTheWireReachTheLocalPlayer) {
     g_GuildValues = GuildValues();
 }
 
+// The guild window's first page reads its messenger record from the guild record that came
+// on the wire: the name at 48 and the five entries from 92; leaving the guild empties it.
+TEST_F(MessengerReplyLoopback, TheGuildRecordOnTheWireIsTheGuildWindowsMessengerRecord) {
+    LoopbackMessengerPeer peer;
+    ASSERT_TRUE(ConnectTo(peer));
+    auto r = MessengerReplyTest::Record(3113, 332).U32(4, 41).Text(48, "Alda");
+    r.Text(92 + 48 * 3, "thanks").U32(92 + 48 * 3 + 20, 8849005).U32(92 + 48 * 3 + 24, 1700000000);
+    ASSERT_TRUE(peer.SendRecord(r.bytes, 1));
+    ASSERT_TRUE(PumpUntil([] { return std::string(GuildMessengerRecord().szName) == "Alda"; }));
+    const MessengerEntryRecord kept = GuildMessengerRecord();
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(kept.aEntries[i].nItemId, i == 3 ? 8849005 : 0) << "entry " << i;
+    EXPECT_EQ(std::string(kept.aEntries[3].szText), "thanks");
+    EXPECT_EQ(kept.aEntries[3].nTime, 1700000000);
+    ASSERT_TRUE(peer.SendRecord(MessengerReplyTest::Record(3143, 8).U32(4, 0).bytes, 0));
+    ASSERT_TRUE(PumpUntil([] { return GuildMessengerRecord().szName[0] == 0; }));
+    EXPECT_EQ(GuildMessengerRecord().aEntries[3].nItemId, 0);
+    g_GuildValues = GuildValues();
+}
+
 TEST_F(MessengerReplyLoopback, RepliesWhileDisconnectedChangeNothing) {
     const uint8_t status[24] = {0x1A, 0x0D, 0, 0, 5, 0, 0, 0};
     g_MessengerServer.HandlePacket(3322, status, sizeof status);

@@ -2,7 +2,9 @@
 // loopback messenger server, byte for byte, and the controls it builds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "core/CMonitorWnd.h"
 #include "core/MapNumbers.h"
 #include "features/CCoupleUI.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
@@ -242,7 +245,7 @@ TEST_F(MessengerPages, CommunityPageZeroAsksForItsListOnlyWhileTheListWasHidden)
     EXPECT_EQ(community.GetControlCount(), controls);
 }
 
-TEST_F(MessengerPages, ProfilePageAsksTwiceWithoutANameAndShowsItsButtonsByMode) {
+TEST_F(MessengerPages, ProfilePageAsksTwiceWithoutAKeptListAndShowsItsButtonsByMode) {
     ASSERT_TRUE(Connect());
     community.AddListControl(71560, 10, 80, 200, 200, 5, nullptr, 0, 0);
     stage.ShowCommunityPage(&community, 19, false);
@@ -254,18 +257,64 @@ TEST_F(MessengerPages, ProfilePageAsksTwiceWithoutANameAndShowsItsButtonsByMode)
     EXPECT_FALSE(community.FindControl(71573)->GetVisible());
     EXPECT_FALSE(community.FindControl(71576)->GetVisible());
     EXPECT_EQ(community.FindControl(71555)->m_width, 56);
-    // With a stored name nothing is asked; mode 2 shows only 71576.
-    g_CommunityValues.szProfileName[0] = u'P';
-    stage.m_nCommunityProfileMode = 2;
+}
+
+// The page is filled from the master list the server sent while it stood (3924), which also
+// gives the player's place in it: its master (mode 1) or one of the disciples (mode 2). With a
+// kept list nothing is asked again.
+TEST_F(MessengerPages, ProfilePageShowsTheKeptMasterListAndItsButtonsByThePlayersPlace) {
+    ASSERT_TRUE(Connect());
+    g_GUIManager.m_Dialogs.Add(&community);
+    struct Unlisted {
+        CGUIDialog& d;
+        ~Unlisted() {
+            if (const int i = g_GUIManager.m_Dialogs.IndexOf(&d); i >= 0) g_GUIManager.m_Dialogs.Remove(i);
+            std::fill(std::begin(g_MyInfoState.m_szName), std::end(g_MyInfoState.m_szName), u'\0');
+            g_CommunityValues.nPageState = 0;
+        }
+    } unlisted{community};
+    std::u16string(u"Alder").copy(g_MyInfoState.m_szName, 5);
+    CGUIListControl* list = nullptr;
+    community.AddListControl(71560, 10, 80, 200, 200, 5, nullptr, 0, 0, &list);
+    ASSERT_NE(list, nullptr);
     stage.ShowCommunityPage(&community, 19, false);
-    EXPECT_EQ(RequestsUpToMarker().size(), 2u);
-    EXPECT_FALSE(community.FindControl(71568)->GetVisible());
-    EXPECT_TRUE(community.FindControl(71576)->GetVisible());
-    // Mode 1 adds 71579 and shows 71573.
-    stage.m_nCommunityProfileMode = 1;
-    stage.ShowCommunityPage(&community, 19, false);
-    EXPECT_NE(community.FindControl(71579), nullptr);
-    EXPECT_TRUE(community.FindControl(71573)->GetVisible());
+    ASSERT_EQ(WaitPageRequests(2).size(), 2u);
+    struct Case {
+        const char* master;
+        const char* disciple;
+        int mode;
+        std::vector<int> shown, hidden;
+        uint8_t channel;  // the master's: 255 while away, whose number, name and channel go grey
+        uint32_t colour;
+    };
+    const Case cases[] = {
+        {"Alder", "Brisk", 1, {71568, 71573}, {71576}, 0, 0xFFFFFFFF},
+        {"Corvin", "Alder", 2, {71576}, {71568, 71573}, 255, 0xFF646464},
+        {"Corvin", "Brisk", 0, {71568}, {71573, 71576}, 2, 0xFFFFFFFF},
+    };
+    for (const Case& c : cases) {
+        PeerBytes r(240, 0);
+        r[0] = 3924 & 0xFF, r[1] = 3924 >> 8;
+        std::memcpy(r.data() + 2, c.master, std::strlen(c.master));
+        r[26] = 30;  // the master's number
+        r[30] = c.channel;
+        std::memcpy(r.data() + 35, c.disciple, std::strlen(c.disciple));
+        r[35 + 28] = 7;
+        ASSERT_TRUE(peer.SendRecord(r, 0));
+        ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return list->GetSize() == 1 && g_CommunityValues.nPageState == c.mode; }, 5000))
+            << c.master;
+        // Built again from the kept list: the same rows and the player's buttons.
+        stage.ShowCommunityPage(&community, 19, false);
+        ASSERT_EQ(list->GetSize(), 1) << c.master;
+        EXPECT_EQ(list->GetItem(0)->vecText.at(1), std::u16string(c.disciple, c.disciple + std::strlen(c.disciple)));
+        ASSERT_NE(community.GetStatic(71553), nullptr);
+        EXPECT_EQ(std::u16string(community.GetStatic(71553)->GetText()), std::u16string(c.master, c.master + std::strlen(c.master)));
+        for (int id : c.shown) EXPECT_TRUE(community.FindControl(id)->GetVisible()) << c.master << " " << id;
+        for (int id : c.hidden) EXPECT_FALSE(community.FindControl(id)->GetVisible()) << c.master << " " << id;
+        EXPECT_EQ(community.FindControl(71579) != nullptr, c.mode == 1) << c.master;
+        for (int id : {71552, 71553, 71554}) EXPECT_EQ(community.GetStatic(id)->m_dwTextColor, c.colour) << c.master << " " << id;
+    }
+    EXPECT_EQ(RequestsUpToMarker().size(), 2u) << "a kept list is not asked for again";
 }
 
 TEST_F(MessengerPages, TheMemoPageTakesAGivenNameAndTheBoardPageSendsItsRecord) {

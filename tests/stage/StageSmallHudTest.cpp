@@ -1,6 +1,7 @@
 // The guild messenger's entry tooltips as the back buffer shows them, the stage's movie stop,
 // the name input dialog, the world-map name search and the minimap's pop-up panels.
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,9 @@
 #include "gui/CGUIStatic.h"
 #include "gui/MessageBox.h"
 #include "media/misc/PFlashRun.h"
+#include "protocol/CMessengerServer.h"
+#include "protocol/MessengerCommunity.h"
+#include "protocol/MessengerGuild.h"
 #include "ui/CGUIListControl.h"
 #include "ui/events/community/GuildPages.h"
 #include "support/ItemFileWriter.h"
@@ -46,7 +50,18 @@ protected:
         g_ItemManager.LoadItemBytes(empty.data(), empty.size());
         g_nMessageBoxKind = -1;
         g_MessageBoxDialog.SetVisible(false);
+        g_MessengerServer.ResetData();
         StageRender::TearDown();
+    }
+    // The guild record as the messenger keeps it from its reply: the messenger's name at 48,
+    // the five entries of 48 bytes from 92.
+    static uint8_t* KeptGuildRecord() { return g_MessengerServer.Community().m_GuildRecord; }
+    static void KeepMessengerName(const char* name) { std::snprintf(reinterpret_cast<char*>(KeptGuildRecord() + 48), 20, "%s", name); }
+    static void KeepEntry(int i, int32_t item, int32_t time, const char* text) {
+        MessengerEntry e{};
+        std::snprintf(e.szText, sizeof e.szText, "%s", text);
+        e.nItemId = item, e.nTime = time;
+        std::memcpy(KeptGuildRecord() + 92 + 48 * i, &e, sizeof e);
     }
     CGUIDialog& Listed(int id, bool visible, int x = 0, int y = 0) {
         m_owned.push_back(std::make_unique<CGUIDialog>(id));
@@ -66,10 +81,8 @@ protected:
 
 TEST_F(SmallHud, AnEntryWithAKnownItemShowsItsTooltipBelowTheMouse) {
     Listed(14714, true, 100, 50);
-    stage->m_MessengerEntries.aEntries[2].nItemId = 8800123;
-    stage->m_MessengerEntries.aEntries[2].nTime = 1700000000;
-    std::snprintf(stage->m_MessengerEntries.aEntries[2].szText, 20, "%s", "thanks");
-    std::snprintf(stage->m_MessengerEntries.szName, 20, "%s", "Alda");
+    KeepEntry(2, 8800123, 1700000000, "thanks");
+    KeepMessengerName("Alda");
     // Entry cell 2: x from 100 + 324, y from 50 + 282.
     g_nMouseX = 430, g_nMouseY = 340;
     stage->DrawMessengerEntryTip();
@@ -81,7 +94,7 @@ TEST_F(SmallHud, AnEntryWithAKnownItemShowsItsTooltipBelowTheMouse) {
     stage->DrawMessengerEntryTip();
     EXPECT_FALSE(AnyDrawn()) << "an entry with item id 0";
     // An item id the data does not know: nothing.
-    stage->m_MessengerEntries.aEntries[1].nItemId = 8800999;
+    KeepEntry(1, 8800999, 0, "");
     Clear();
     stage->DrawMessengerEntryTip();
     EXPECT_FALSE(AnyDrawn());
@@ -100,7 +113,7 @@ TEST_F(SmallHud, AnEntryWithAKnownItemShowsItsTooltipBelowTheMouse) {
 
 TEST_F(SmallHud, ThePictureAreaShowsTheSenderBesideTheMouse) {
     Listed(14714, true, 100, 50);
-    std::snprintf(stage->m_MessengerEntries.szName, 20, "%s", "Alda");
+    KeepMessengerName("Alda");
     g_nMouseX = 150, g_nMouseY = 200;
     stage->DrawMessengerEntryTip();
     EXPECT_TRUE(AnyIn(200, 200, 330, 240)) << "50 pixels right of the mouse";
@@ -115,7 +128,7 @@ TEST_F(SmallHud, ThePictureAreaShowsTheSenderBesideTheMouse) {
 // picture and shows no sender, whichever page the buttons or the opening chose.
 TEST_F(SmallHud, ThePictureAreaShowsNothingOnTheWindowsOtherPages) {
     Listed(14714, true, 100, 50);
-    std::snprintf(stage->m_MessengerEntries.szName, 20, "%s", "Alda");
+    KeepMessengerName("Alda");
     g_nMouseX = 150, g_nMouseY = 200;
     for (int page : {-1, 1, 2, 3, 4, 5, 6, 7}) {
         g_nGuildPage = page;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <utility>
 
 #include "net/CPacketCipher.h"
 #include "core/Lzf.h"
@@ -84,6 +85,11 @@ void LoopbackMessengerPeer::SetReplies(uint16_t opcode, std::vector<PeerBytes> r
     m_replies[opcode] = std::move(records);
 }
 
+void LoopbackMessengerPeer::SetAnswer(uint16_t opcode, Answer answer) {
+    std::lock_guard<std::mutex> g(m_lock);
+    m_answers[opcode] = std::move(answer);
+}
+
 void LoopbackMessengerPeer::QueueRecords(std::vector<PeerBytes> records) {
     std::lock_guard<std::mutex> g(m_lock);
     for (PeerBytes& r : records) m_queued.push_back(std::move(r));
@@ -161,6 +167,11 @@ PeerBytes LoopbackMessengerPeer::Handle(PeerBytes& pending) {
                 out.insert(out.end(), f.begin(), f.end());
             }
         }
+        if (auto answer = m_answers.find(op); answer != m_answers.end())
+            for (const PeerBytes& rec : answer->second(m_requests.back().record)) {
+                const PeerBytes f = Frame(rec, m_script.replyFlags);
+                out.insert(out.end(), f.begin(), f.end());
+            }
         for (const PeerBytes& rec : m_queued) {
             const PeerBytes f = Frame(rec, m_script.replyFlags);
             out.insert(out.end(), f.begin(), f.end());

@@ -5,6 +5,7 @@
 // answers from a table of replies the test may change, in frames of flags 0 to 3.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -49,6 +50,10 @@ public:
     Script GetScript() const;
     // Records sent back to a request opcode (each framed with the reply flags).
     void SetReplies(uint16_t opcode, std::vector<PeerBytes> records);
+    // Records chosen by the request itself (its size and fields), sent back in its turn as the
+    // table's are; the answer runs under the peer's lock and must not call the peer.
+    using Answer = std::function<std::vector<PeerBytes>(const PeerBytes& request)>;
+    void SetAnswer(uint16_t opcode, Answer answer);
     // Sends one record now with the reply flags (or the given ones).
     bool SendRecord(const PeerBytes& record);
     bool SendRecord(const PeerBytes& record, uint8_t flags);
@@ -69,6 +74,7 @@ private:
     PeerBytes Frame(const PeerBytes& record, uint8_t flags);
     Script m_script;
     std::map<uint16_t, std::vector<PeerBytes>> m_replies;
+    std::map<uint16_t, Answer> m_answers;
     std::vector<PeerBytes> m_queued;
     std::vector<Request> m_requests;
     CPacketCipher* m_pCipher;

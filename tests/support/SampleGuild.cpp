@@ -119,6 +119,17 @@ PeerBytes SampleGuildRecord(const std::string& master) {
     GuildPut32(b, 4, kSampleGuildId);
     GuildPut32(b, 12, 4);
     PutTextAt(b, 48, 20, master);
+    // The first page's five cells: two benefits, each with its buyer and its end.
+    struct Bought {
+        const char* by;
+        int32_t item;
+    } bought[] = {{"Brisk", kSampleGuildBenefitItems[0]}, {"Corvin", kSampleGuildBenefitItems[1]}};
+    for (size_t i = 0; i < 2; ++i) {
+        const size_t at = 92 + 48 * i;
+        PutTextAt(b, at, 20, bought[i].by);
+        GuildPut32(b, at + 20, bought[i].item);
+        GuildPut32(b, at + 24, kSampleGuildBenefitEnd);
+    }
     return b;
 }
 

@@ -37,7 +37,12 @@ PeerBytes SampleGuildMembers(const std::string& master);
 PeerBytes SampleGuildApplicants();
 // Reply 3918: twelve purchases (two log pages), the newest first.
 PeerBytes SampleGuildBenefitLog();
-// Reply 3113: the guild's record, its master the player, its benefit slots empty.
+// The benefits in the guild record's first two slots: the sample's level stone and red potion,
+// each bought by a member, both running until 1 January 2028 at ten in the morning.
+constexpr int32_t kSampleGuildBenefitItems[2] = {8849005, 8810001};
+constexpr int32_t kSampleGuildBenefitEnd = 1830333600;
+// Reply 3113: the guild's record, its master the player (the first page's messenger), two
+// benefits bought by Brisk and Corvin in its first two slots.
 PeerBytes SampleGuildRecord(const std::string& master);
 // Reply 3111: the Lanterns' mark.
 PeerBytes SampleGuildMark();

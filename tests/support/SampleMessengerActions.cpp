@@ -28,6 +28,9 @@ constexpr LoggedRequest kLogged[] = {
     {3930, "disciple expelled:", 2},              {3933, "master information asked of", 2},
 };
 
+// The list kind of a master list request (6 bytes: the opcode, the kind); 0 for another size.
+int32_t MasterListKind(const PeerBytes& asked) { return asked.size() == 6 ? IntAt(asked, 2) : 0; }
+
 }  // namespace
 
 std::string RequestNameAt(const PeerBytes& r, size_t at) {
@@ -62,23 +65,51 @@ PeerBytes SampleReceivedLetters() {
 PeerBytes SampleMasterList(const std::string& master) {
     PeerBytes b = MessengerRecord(3924, 240);
     PutTextAt(b, 2, 20, master);
+    b[22] = 3;   // the master's fee
+    b[26] = 12;  // the master's level
+    b[30] = 0;   // on channel 1
+    b[31] = 0xE2, b[32] = 0x04;  // 1250 points
     const size_t at = 35;
-    PutTextAt(b, at, 20, "Brisk");
+    PutTextAt(b, at, 20, kSampleDisciple);
     b[at + 28] = 7;       // level
     b[at + 32] = 0;       // channel 1
     b[at + 37] = 1;       // a fee is due
     return b;
 }
 
+PeerBytes SampleGraduateList() {
+    PeerBytes b = MessengerRecord(3927, 1006);
+    PutTextAt(b, 2, 20, kSampleGraduate);
+    b[1002] = 0;  // kind 0: the master page's graduates
+    return b;
+}
+
 SampleMessengerActions::SampleMessengerActions(LoopbackMessengerPeer& peer, std::string ownName)
     : m_peer(peer), m_ownName(std::move(ownName)) {
     m_peer.SetReplies(3900, {SampleReceivedLetters()});
-    m_peer.SetReplies(3923, {SampleMasterList(m_ownName)});
+    // The master page's lists (3923): kind 1 the disciples (3924), kind 2 the graduates (3927),
+    // each in its turn among the other answers; a request of another size or kind has none.
+    m_peer.SetAnswer(3923, [master = m_ownName](const PeerBytes& asked) -> std::vector<PeerBytes> {
+        switch (MasterListKind(asked)) {
+            case 1: return {SampleMasterList(master)};
+            case 2: return {SampleGraduateList()};
+            default: return {};
+        }
+    });
 }
 
 std::vector<std::string> SampleMessengerActions::Serve() {
     std::vector<std::string> lines;
     LogRequests(m_peer, kLogged, sizeof kLogged / sizeof kLogged[0], m_seen, lines);
+    // The master page's lists asked for, and those not answered.
+    const std::vector<LoopbackMessengerPeer::Request> lists = m_peer.RequestsOf(3923);
+    for (size_t& seen = m_seen[3923]; seen < lists.size(); ++seen) {
+        const int32_t kind = MasterListKind(lists[seen].record);
+        lines.push_back(kind == 1   ? std::string("disciples asked for")
+                        : kind == 2 ? std::string("graduates asked for")
+                                    : "master list request refused: " + std::to_string(lists[seen].record.size()) +
+                                          " bytes, kind " + std::to_string(kind));
+    }
     // A region room made: registered (3801, result 0); finished: ended for everyone (3807, 1).
     const std::vector<LoopbackMessengerPeer::Request> made = m_peer.RequestsOf(3800);
     for (size_t& seen = m_seen[3800]; seen < made.size(); ++seen) {

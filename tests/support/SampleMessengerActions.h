@@ -1,8 +1,8 @@
 #pragma once
 // The local messenger server's answers to the messenger window's actions: two received
-// letters in the letter box, a master list with the player as master of one disciple, a
-// region room made and finished, and one log line per friend, letter, room and master
-// request that arrived.
+// letters in the letter box, a master list with the player as master of one disciple and one
+// graduate, a region room made and finished, and one log line per friend, letter, room and
+// master request that arrived.
 #include <cstddef>
 #include <map>
 #include <string>
@@ -26,8 +26,14 @@ std::string RequestNameAt(const PeerBytes& r, size_t at);
 
 // Reply 3901 of the received box: letters from Brisk and Corvin.
 PeerBytes SampleReceivedLetters();
-// Reply 3924: the master list of the named master with the disciple Brisk, whose fee is due.
+// The master page's disciple and graduate: names no other place of the sample world shows.
+constexpr const char* kSampleDisciple = "Wren";
+constexpr const char* kSampleGraduate = "Mira";
+// Reply 3924: the master list of the named master (level 12, on channel 1, 1250 points, a fee of
+// 3) with the disciple Wren (level 7, on channel 1), whose fee is due.
 PeerBytes SampleMasterList(const std::string& master);
+// Reply 3927 of kind 0: the master page's graduates, Mira alone.
+PeerBytes SampleGraduateList();
 
 class SampleMessengerActions {
 public:

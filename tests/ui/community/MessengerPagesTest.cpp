@@ -5,6 +5,7 @@
 #include "CommunityPagesSession.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -14,6 +15,8 @@
 #include "gui/CGUIDialog.h"
 #include "gui/GUISprites.h"
 #include "gui/GuiEvents.h"
+#include "protocol/CMessengerServer.h"
+#include "protocol/MessengerCommunity.h"
 #include "stage/MyStage.h"
 #include "ui/CGUIListControl.h"
 #include "ui/DialogBuild.h"
@@ -242,19 +245,29 @@ TEST_F(MessengerPages, TheLetterTabsKeepTheirOwnTabsAndBuildTheirPageOnce) {
         }
 }
 
-// The mentor page's list holds at most five followers: full, the invite button hides; the
-// friends page empties it.
+// The mentor page's list holds at most five followers, as the kept master list (3924) names
+// them: full, the invite button hides; the friends page empties it.
 TEST_F(MessengerPages, TheMentorListIsCountedAndTheFriendsPageEmptiesIt) {
     auto* followers = static_cast<CGUIListControl*>(window->GetControl(71560, GUI_CONTROL_LISTCONTROL));
     ASSERT_NE(followers, nullptr);
+    uint8_t* kept = g_MessengerServer.Community().m_InfoRecord;
+    struct Forgotten {
+        uint8_t* record;
+        ~Forgotten() { std::memset(record, 0, sizeof g_MessengerServer.Community().m_InfoRecord); }
+    } forgotten{kept};
     const struct {
         int rows;
         bool invite;
     } cases[] = {{0, true}, {4, true}, {5, false}};
     for (const auto& c : cases) {
-        followers->RemoveAllItems();
-        for (int i = 0; i < c.rows; ++i) followers->AddItem(u"Follower", 0xFFFFFFFF, 0, 0);
+        std::memset(kept, 0, sizeof g_MessengerServer.Community().m_InfoRecord);
+        std::memcpy(kept + 2, "Master", 6);
+        for (int i = 0; i < c.rows; ++i) {
+            const std::string name = "Follower" + std::to_string(i + 1);
+            std::memcpy(kept + 35 + 41 * i, name.data(), name.size());
+        }
         ClickTab(71306);
+        EXPECT_EQ(followers->GetSize(), c.rows);
         ASSERT_NE(window->FindControl(71568), nullptr);
         EXPECT_EQ(window->FindControl(71568)->GetVisible(), c.invite) << c.rows << " followers";
     }

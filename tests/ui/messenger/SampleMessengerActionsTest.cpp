@@ -4,6 +4,7 @@
 #include "MessengerActionsSession.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 #include "gui/CGUIRadioButton.h"
@@ -49,7 +50,32 @@ TEST_F(SampleMessengerActions, TheMasterTabListsTheSampleDisciple) {
     tab->SetVisible(true);
     OnMasterListTab();
     ASSERT_TRUE(ServeUntil(server, [&] { return masters->GetSize() == 1; }));
-    EXPECT_EQ(masters->GetItem(0)->vecText.at(1), u"Brisk");
+    EXPECT_EQ(masters->GetItem(0)->vecText.at(1), u"Wren");
+}
+
+// The master page's two lists are answered by their kind, as the page's graduate tab asks; a
+// request of another kind or size is logged and has no answer.
+TEST_F(SampleMessengerActions, TheMasterPageListsAreAnsweredByTheirKindAndAnOddRequestIsNot) {
+    fixture::SampleMessengerActions server(messenger, "Alder");
+    CGUIListControl* graduates = ListOf(window, 71567, 1, false);
+    CGUIRadioButton* tab = nullptr;
+    ASSERT_TRUE(window->AddRadioButton(71566, 5, 10, 10, nullptr, 0, true, false, &tab));
+    struct Asked {
+        std::vector<uint8_t> record;
+        const char* logged;
+    };
+    const Asked asked[] = {
+        {{0x53, 0x0F, 7, 0, 0, 0}, "master list request refused: 6 bytes, kind 7"},
+        {{0x53, 0x0F, 1, 0, 0, 0, 0, 0}, "master list request refused: 8 bytes, kind 0"},
+        {{0x53, 0x0F, 2, 0, 0, 0}, "graduates asked for"},
+    };
+    for (const Asked& a : asked) {
+        g_MessengerServer.SendRecord(a.record.data(), static_cast<int>(a.record.size()));
+        ASSERT_TRUE(ServeUntil(server, [&] { return Logged(a.logged); })) << a.logged;
+    }
+    ASSERT_TRUE(ServeUntil(server, [&] { return graduates->GetSize() == 1; }));
+    EXPECT_EQ(graduates->GetItem(0)->vecText.at(0), u"Mira");
+    std::memset(g_MessengerServer.Community().m_NameList0, 0, sizeof g_MessengerServer.Community().m_NameList0);
 }
 
 TEST_F(SampleMessengerActions, ARegionRoomMadeOnTheRegionPageIsRegistered) {
