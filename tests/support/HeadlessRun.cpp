@@ -163,15 +163,24 @@ struct NumberedStepHeadlessRun {
 };
 
 std::vector<NumberedStepHeadlessRun> NumberedStepsHeadlessRun(const std::string& script) {
+    // The client's own reading of the whole script (a repeat is read against the steps before
+    // it), beside the lines that give a step: those neither blank nor comments.
+    std::vector<plat::win::headless::ScriptStep> whole;
+    const bool parsed = plat::win::headless::ParseInputScript(script, whole, nullptr);
     std::vector<NumberedStepHeadlessRun> steps;
     std::istringstream in(script);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::vector<plat::win::headless::ScriptStep> parsed;
-        // The client's own reading: blank lines and comments give no step.
-        if (!plat::win::headless::ParseInputScript(line, parsed, nullptr) || parsed.empty()) continue;
-        steps.push_back({number, line, parsed.front()});
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        if (parsed) {
+            if (steps.size() < whole.size()) steps.push_back({number, line, whole[steps.size()]});
+            continue;
+        }
+        // A script the client would not take: each line read on its own, as far as it goes.
+        std::vector<plat::win::headless::ScriptStep> one;
+        if (plat::win::headless::ParseInputScript(line, one, nullptr) && !one.empty()) steps.push_back({number, line, one.front()});
     }
     return steps;
 }
@@ -189,19 +198,38 @@ std::string StalledScriptStep(const std::string& script, const std::filesystem::
         if (steps[i].step.action == Step::Action::Dump && std::filesystem::exists(dumps / (steps[i].step.text + ".png")))
             next = i + 1;
     // After it, a step on the clock comes by itself, and a "log" step whose text the log holds
-    // has come; the first other step is where the run waited.
+    // has come; the first other step is where the run waited. A repeat ("again") passed on the
+    // way goes back until its text is drawn, which the run leaves no trace of: the run may still
+    // be going round it.
+    size_t repeat = steps.size();
     for (; next < steps.size(); ++next) {
         const Step& s = steps[next].step;
         const bool clock = s.trigger == Step::Trigger::Frame || s.trigger == Step::Trigger::AfterPrevious ||
                            s.trigger == Step::Trigger::AfterPreviousMs;
         const bool logged = s.trigger == Step::Trigger::Log && log.find(s.logText) != std::string::npos;
         if (!clock && !logged) break;
+        if (s.action == Step::Action::Again && repeat == steps.size()) repeat = next;
     }
+    // The steps a repeat goes round: back from it by its count, to it.
+    const auto round = [&steps](size_t at) {
+        const Step& s = steps[at].step;
+        const size_t back = static_cast<size_t>(s.a) < at ? static_cast<size_t>(s.a) : at;
+        return "from " + StepTextHeadlessRun(steps[at - back]) + " to " +
+               StepTextHeadlessRun(steps[at]) + " until \"" + s.text + "\" is drawn";
+    };
     const std::string reached = next == 0 ? "no step" : StepTextHeadlessRun(steps[next - 1]);
-    if (next == steps.size()) return "the last step reached is " + reached + ", the script's last";
-    std::string waited = StepTextHeadlessRun(steps[next]);
-    if (steps[next].step.trigger == Step::Trigger::Log) waited += " (the log lacks \"" + steps[next].step.logText + "\")";
-    return "the last step reached is " + reached + "; the run waited at " + waited;
+    std::string report = "the last step reached is " + reached;
+    if (next == steps.size()) {
+        report += ", the script's last";
+    } else {
+        const Step& s = steps[next].step;
+        report += "; the run waited at " + StepTextHeadlessRun(steps[next]);
+        if (s.trigger == Step::Trigger::Log) report += " (the log lacks \"" + s.logText + "\")";
+        if (s.trigger == Step::Trigger::Hit) report += " (no monster's hit was shown after the step before it ran)";
+        if (s.action == Step::Action::Again) report += ", in the repeat " + round(next);
+    }
+    if (repeat < next) report += "; or it still goes round the repeat " + round(repeat);
+    return report;
 }
 
 ::testing::AssertionResult WaitForLastDump(ClientProcess& client, const std::filesystem::path& dumps,

@@ -86,7 +86,9 @@ WalkTo AtTheWestEnd();
 // Where a script that did not reach its end stopped, from what the run left: the last step
 // reached (the last dump written, and after it the steps known to have come: those on the
 // clock, and "log" steps whose text the log holds) and the step the run waited at, each with its
-// line number and text; a "log" step waited at says that the log lacks its text.
+// line number and text; a "log" step waited at says that the log lacks its text, a "hit" step
+// that no hit was shown. A repeat ("again") is named with the steps it goes round: the one the
+// run waited at, or one passed on the way (the run may still be going round it).
 std::string StalledScriptStep(const std::string& script, const std::filesystem::path& dumps, const std::string& log);
 
 bool ReadPng(const std::filesystem::path& path, plat::image::Bitmap& bmp);
