@@ -35,28 +35,41 @@ std::map<std::string, std::string> HeadlessRunEnv(const std::filesystem::path& s
     };
 }
 
+namespace {
+
+// The top edge of the channel screen's Connect and the character screen's Start with the pointer
+// over them (5292ce without).
+constexpr uint32_t kRoadButtonPointedRgb = 0x7BCBFF;
+
+}  // namespace
+
 std::string EnterWorldScript() {
-    // Each screen is waited for by a pixel that only it shows, once its fade is over: the login's
-    // sky, the first server marked chosen, the first channel's open mark, the first
-    // character's badge, the chosen character's panel.
+    // Each screen is waited for by what only it shows, once its fade is over: the login's sky and
+    // then its title's white (the login takes keys once its fade has ended), the first server
+    // marked chosen, the first channel's open mark, the first character's badge, the chosen
+    // character's panel. A typed text is waited for in its box before the next one; a button of
+    // the channel and character screens is pressed only when the pointer is over it in a step
+    // (the step reads the pointer's place), so it is clicked once it shows its pointed-at look.
+    // A click or a text right after another one ("+0") comes behind it in the same message pump,
+    // which takes them in their order. The channel buttons show no such look: the step after the
+    // move has read it once the next frame is shown.
     return "log \"[Data Init End]\" move 1 1\n"
-           "pixel 512 384 427dce move 1 2\n"
-           "+2 text \"alice\"\n"
-           "+2 click 450 697\n"
-           "+2 text \"secret\"\n"
-           "+2 key 13\n"
-           "+1 key 13\n"
+           "pixel 512 384 427dce move 1 2\n" +
+           LoginShownTrigger() + "text \"alice\"\n"
+           "drawn \"alice\" click 450 697\n"
+           "+0 text \"secret\"\n"
+           "drawn \"******\" key 13\n"
+           "+0 key 13\n"
            "log \"ALICE\" move 454 731\n"
            "pixel 490 270 ffd342 click 454 731\n"
            "pixel 569 267 42d342 move 519 267\n"
-           "+10 click 519 267\n"
-           "+10 move 454 731\n"
-           "+10 click 454 731\n"
+           "+1 click 519 267\n"
+           "+0 move 454 731\n" +
+           PixelTrigger(440, 718, kRoadButtonPointedRgb) + "click 454 731\n"
            "log \"Connect to Character\" move 330 500\n"
-           "pixel 330 452 3151c6 move 330 500\n"
-           "+10 click 330 500\n"
-           "pixel 420 200 9caace move 924 680\n"
-           "+10 click 924 680\n";
+           "pixel 330 452 3151c6 click 330 500\n"
+           "pixel 420 200 9caace move 924 680\n" +
+           PixelTrigger(901, 680, kRoadButtonPointedRgb) + "click 924 680\n";
 }
 
 std::string HotKeyScript(const char* keys) {
@@ -74,6 +87,8 @@ std::string MenuEntryScript(int x, int row) {
 
 // The question's one line.
 constexpr const char* kTradeQuestionLine = kSampleTradeQuestionShown;
+// Its "no" button's top edge with the pointer over it (c62021 without).
+constexpr uint32_t kQuestionNoPointedRgb = 0xD63031;
 
 std::string InTheWorldScript() {
     // The stage takes the mouse and the keys once its fade-in is over. Two things of the entry
@@ -84,10 +99,12 @@ std::string InTheWorldScript() {
     // answers it. The banner is waited for first, from before it can come, so that it is not
     // missed; the question is then looked for from the banner's end (a "drawn" step looks back
     // to the step before), so it is seen whether it came before the banner, during it or after.
+    // Its "no" is clicked once it shows the pointer over it.
     const std::string line = kTradeQuestionLine;
     return EnterWorldScript() + "log \"SetQuest End\" move 1 1\nlog \"Stage FadeIn End\" move 1 1\n" +
            PixelTrigger(511, 170, kMissionBannerRgb) + "move 1 2\npixel 511 170 315584 move 1 1\n" + "drawn \"" + line +
-           "\" dump world\n+1 move 560 737\n+10 click 560 737\ngone \"" + line + "\" dump entered\n";
+           "\" dump world\n+0 move 560 737\n" + PixelTrigger(542, 727, kQuestionNoPointedRgb) + "click 560 737\ngone \"" +
+           line + "\" dump entered\n";
 }
 
 std::string PixelTrigger(int x, int y, uint32_t rgb) {

@@ -22,8 +22,9 @@ std::map<std::string, std::string> HeadlessRunEnv(const std::filesystem::path& s
 
 // The way to the first character and into the world, at the 1024 x 768 layout's places. Each
 // screen is waited for as it comes: the log lines of the login and of the character server's
-// connection, and a pixel of the screen itself once its fade is over, so that a loaded machine's
-// slower frames wait longer, not shorter. The last step clicks Start.
+// connection, a pixel of the screen itself once its fade is over, a typed text in its box and a
+// button's pointed-at look before it is clicked, so that a loaded machine's slower frames wait
+// longer, and a fast one no longer than it needs. The last step clicks Start.
 std::string EnterWorldScript();
 // A key held for a tenth of a second ("VK DIK"), and a button of the menu bar (its x) followed
 // by the entry `row` of its menu counted from the bottom, as script steps.
