@@ -14,7 +14,8 @@ namespace fixture {
 std::filesystem::path LocalServersBinary();
 
 // The sample data folder as `scripts/run` writes it: make_sample_data (beside the client's
-// binary) run into dir; false with the reason when it did not end well.
+// binary) run into dir, or the copy of what it wrote for an earlier run (kept beside it for each
+// build of the writer); false with the reason when it did not end well.
 bool MakeSampleDataFolder(const std::filesystem::path& dir, std::string* why);
 
 class LocalServersProcess {
