@@ -8,7 +8,9 @@
 # SERIAL_SUITES (suites, comma-separated, that run alone even where the folder's others do not),
 # CLIENT_RUNS (TRUE: the folder's suites named *Run run the client), CLIENT_SUITES (suites,
 # comma-separated, whose tests each run the client, beside those),
-# SEED (the shuffle's seed: every test process runs its tests in an order of its own).
+# SEED (the shuffle's seed: every test process runs its tests in an order of its own),
+# COSTS (tests/TestCosts.txt: the seconds of the longer tests, "SECONDS NAME" a line, which
+# replace their costs below).
 cmake_policy(SET CMP0057 NEW)
 set(env "${ENVIRONMENT};GTEST_SHUFFLE=1;GTEST_RANDOM_SEED=${SEED}")
 execute_process(COMMAND "${EXE}" --gtest_list_tests
@@ -24,10 +26,23 @@ string(REPLACE "," ";" client_suites "${CLIENT_SUITES}")
 # that they spread over the cores, and they cost more, so that they start first where no
 # measured times are at hand yet (a clean clone's first run) and do not end the run alone.
 set(script "")
+# The measured seconds, by test name.
+if(COSTS AND EXISTS "${COSTS}")
+  file(STRINGS "${COSTS}" cost_lines REGEX "^[0-9]+ ")
+  foreach(cost_line IN LISTS cost_lines)
+    string(REGEX REPLACE "^([0-9]+) (.*)$" "\\1" cost_seconds "${cost_line}")
+    string(REGEX REPLACE "^([0-9]+) (.*)$" "\\2" cost_name "${cost_line}")
+    set("measured_cost_${cost_name}" ${cost_seconds})
+  endforeach()
+endif()
 macro(vd_emit_test name filter serial cost)
+  set(emit_cost ${cost})
+  if(DEFINED "measured_cost_${name}")
+    set(emit_cost "${measured_cost_${name}}")
+  endif()
   string(APPEND script "add_test([=[${name}]=] [=[${EXE}]=] [=[--gtest_filter=${filter}]=])\n")
   string(APPEND script "set_tests_properties([=[${name}]=] PROPERTIES WORKING_DIRECTORY [=[${WORKDIR}]=] "
-         "ENVIRONMENT [=[${env}]=] RUN_SERIAL ${serial} COST ${cost} LABELS [=[${PREFIX}]=])\n")
+         "ENVIRONMENT [=[${env}]=] RUN_SERIAL ${serial} COST ${emit_cost} LABELS [=[${PREFIX}]=])\n")
 endmacro()
 macro(vd_emit_suite)
   if(NOT suite STREQUAL "")

@@ -1,5 +1,6 @@
 // A run that never reaches its last dump names where its script stalled: the last step reached
-// and the step it waited at, read from the dumps written and the client's log.
+// and the step it waited at, read from the dumps written and the client's log, with the hit it
+// waited for and the repeat it may still be going round.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -55,6 +56,58 @@ TEST(StalledScriptStep, NamesTheLastStepReachedAndTheStepWaitedAt) {
             EXPECT_NE(report.find(std::string("the run waited at ") + c.waited), std::string::npos) << report;
         else
             EXPECT_EQ(report.find("waited"), std::string::npos) << report;
+        EXPECT_EQ(report.find("repeat"), std::string::npos) << "the script repeats nothing: " << report;
+    }
+}
+
+// Swings repeated until the kill: a round waits for the hit each swing brings. The second form
+// repeats on the clock alone, so the run may still go round it past where the report stops.
+constexpr char kScriptRepeatedSwings[] =
+    "log \"Stage FadeIn End\" dump world\n"  // 1
+    "+10 hold 90 44\n"                         // 2
+    "+100ms release 90 44\n"                   // 3
+    "hit again 2 \"Killed\"\n"                 // 4
+    "+10 key 13\n"                             // 5
+    "drawn \"Slime\" dump slime\n"             // 6
+    "hit dump last\n";                         // 7
+constexpr char kScriptSwingsOnTheClock[] =
+    "log \"Stage FadeIn End\" dump world\n"  // 1
+    "+10 hold 90 44\n"                         // 2
+    "+100ms release 90 44\n"                   // 3
+    "+30 again 2 \"Killed\"\n"                 // 4
+    "+10 key 13\n"                             // 5
+    "drawn \"Slime\" dump last\n";             // 6
+
+struct RepeatCase {
+    const char* what;
+    const char* script;
+    std::vector<const char*> dumps;
+    const char* waited;  // the step waited at, with what the report says of it
+    const char* round;   // the repeat the run may still go round ("" when none was passed)
+};
+
+TEST(StalledScriptStep, NamesTheHitWaitedForAndTheRepeatTheRunMayGoRound) {
+    const RepeatCase cases[] = {
+        {"no swing brought a hit", kScriptRepeatedSwings, {"world"},
+         "line 4 `hit again 2 \"Killed\"` (no monster's hit was shown after the step before it ran), in the repeat from "
+         "line 2 `+10 hold 90 44` to line 4 `hit again 2 \"Killed\"` until \"Killed\" is drawn",
+         ""},
+        {"past the kill, a hit waited for", kScriptRepeatedSwings, {"world", "slime"},
+         "line 7 `hit dump last` (no monster's hit was shown after the step before it ran)", ""},
+        {"a repeat on the clock passed: waiting after it, or still going round it", kScriptSwingsOnTheClock, {"world"},
+         "line 6 `drawn \"Slime\" dump last`",
+         "from line 2 `+10 hold 90 44` to line 4 `+30 again 2 \"Killed\"` until \"Killed\" is drawn"},
+    };
+    for (const RepeatCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fixture::FixtureDir dir("vdstalledrepeat");
+        for (const char* name : c.dumps) dir.Write(std::string("dumps/") + name + ".png", std::string("png"));
+        const std::string report = fixture::StalledScriptStep(c.script, dir.Path() / "dumps", "Stage FadeIn End\n");
+        EXPECT_NE(report.find(std::string("the run waited at ") + c.waited), std::string::npos) << report;
+        if (*c.round)
+            EXPECT_NE(report.find(std::string("; or it still goes round the repeat ") + c.round), std::string::npos) << report;
+        else
+            EXPECT_EQ(report.find("goes round"), std::string::npos) << report;
     }
 }
 

@@ -206,10 +206,11 @@ TEST(SampleFonts, TheLargeFontAtTwoThirdsIsAsTallAsTheInterfaceFont) {
 // two thirds of the large font under its name, stands as tall as a digit of the interface font.
 TEST(SampleFonts, TheCharacterListsLevelReadsAtTheInterfaceFontsSize) {
     std::string script = fixture::EnterWorldScript();
-    // Up to the chosen character's panel, short of Start.
-    const size_t start = script.rfind("+10 click 924 680");
+    // Up to the chosen character's panel, short of Start: the script's lines before the one
+    // that clicks it.
+    const size_t start = script.rfind("click 924 680");
     ASSERT_NE(start, std::string::npos);
-    script.resize(start);
+    script.resize(script.rfind('\n', start) + 1);
     script += "drawn \"12\" move 924 680\n+2 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplecharlevel", script, &run));

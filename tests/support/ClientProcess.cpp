@@ -33,45 +33,25 @@ ClientProcess::~ClientProcess() {
     if (!m_runtimeDir.empty()) std::filesystem::remove_all(m_runtimeDir, ec);
 }
 
-bool ClientProcess::Start(const std::filesystem::path& dir, const std::vector<std::string>& args,
-                          const std::map<std::string, std::string>& env, std::string* why) {
-    m_dir = dir;
-    // In the test's own temporary folder (TMPDIR), as its other scratch folders are.
-    std::string runtimeTemplate = (std::filesystem::temp_directory_path() / "vdrunXXXXXX").string();
-    if (!mkdtemp(runtimeTemplate.data())) {
-        *why = std::string("cannot make a runtime folder: ") + std::strerror(errno);
-        return false;
-    }
-    m_runtimeDir = runtimeTemplate;
-    std::map<std::string, std::string> vars;
-    for (char** e = environ; *e; ++e) {
-        const char* eq = std::strchr(*e, '=');
-        if (eq) vars[std::string(*e, static_cast<size_t>(eq - *e))] = eq + 1;
-    }
-    vars["XDG_RUNTIME_DIR"] = m_runtimeDir.string();
-    for (const auto& [name, value] : env) {
-        if (value.empty()) vars.erase(name);
-        else vars[name] = value;
-    }
-    std::vector<std::string> envStrings;
-    for (const auto& [name, value] : vars) envStrings.push_back(name + "=" + value);
-    std::vector<char*> envp;
-    for (std::string& s : envStrings) envp.push_back(s.data());
-    envp.push_back(nullptr);
+std::vector<std::string> OwnEnvironment() {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    return env;
+}
 
-    const std::filesystem::path exe = ClientBinary();
-    std::vector<std::string> argStrings{"vardelune"};
-    argStrings.insert(argStrings.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& s : argStrings) argv.push_back(s.data());
+pid_t StartTiedChild(const std::filesystem::path& exe, std::vector<std::string> args, std::vector<std::string> env,
+                     const std::filesystem::path& dir, const std::filesystem::path& out, std::string* why) {
+    std::vector<char*> argv, envp;
+    for (std::string& s : args) argv.push_back(s.data());
     argv.push_back(nullptr);
-
-    const std::string out = (dir / "client.out").string();
+    for (std::string& s : env) envp.push_back(s.data());
+    envp.push_back(nullptr);
+    const std::string outPath = out.string(), dirPath = dir.string();
     // A pipe closed on exec tells an exec that failed (its errno) from one that ran.
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0) {
         *why = std::string("cannot make a pipe: ") + std::strerror(errno);
-        return false;
+        return -1;
     }
     const pid_t parent = getpid();
     const pid_t pid = fork();
@@ -80,11 +60,11 @@ bool ClientProcess::Start(const std::filesystem::path& dir, const std::vector<st
         close(report[0]);
         close(report[1]);
         *why = "cannot start " + exe.string() + ": " + std::strerror(e);
-        return false;
+        return -1;
     }
     if (pid == 0) {
-        // Only calls safe after a fork from here to the exec. The client goes when the test goes,
-        // however the test ends: a runner's time-out kills it outright, and a client left behind
+        // Only calls safe after a fork from here to the exec. The child goes when the test goes,
+        // however the test ends: a runner's time-out kills it outright, and a child left behind
         // would run on beside the tests that follow.
         int e = 0;
         if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) e = ESRCH;
@@ -95,11 +75,11 @@ bool ClientProcess::Start(const std::filesystem::path& dir, const std::vector<st
         sigset_t none;
         sigemptyset(&none);
         if (e == 0) sigprocmask(SIG_SETMASK, &none, nullptr);
-        if (e == 0 && chdir(dir.c_str()) != 0) e = errno;
+        if (e == 0 && !dirPath.empty() && chdir(dirPath.c_str()) != 0) e = errno;
         const int in = e == 0 ? open("/dev/null", O_RDONLY) : -1;
-        const int output = e == 0 ? open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644) : -1;
+        const int output = e == 0 && !outPath.empty() ? open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644) : 1;
         if (e == 0 && (in < 0 || output < 0)) e = errno;
-        if (e == 0 && (dup2(in, 0) < 0 || dup2(output, 1) < 0 || dup2(output, 2) < 0)) e = errno;
+        if (e == 0 && (dup2(in, 0) < 0 || (output != 1 && (dup2(output, 1) < 0 || dup2(output, 2) < 0)))) e = errno;
         if (e == 0) {
             if (in > 2) close(in);
             if (output > 2) close(output);
@@ -119,8 +99,38 @@ bool ClientProcess::Start(const std::filesystem::path& dir, const std::vector<st
     if (got > 0) {
         waitpid(pid, nullptr, 0);
         *why = "cannot start " + exe.string() + ": " + std::strerror(childError);
+        return -1;
+    }
+    return pid;
+}
+
+bool ClientProcess::Start(const std::filesystem::path& dir, const std::vector<std::string>& args,
+                          const std::map<std::string, std::string>& env, std::string* why) {
+    m_dir = dir;
+    // In the test's own temporary folder (TMPDIR), as its other scratch folders are.
+    std::string runtimeTemplate = (std::filesystem::temp_directory_path() / "vdrunXXXXXX").string();
+    if (!mkdtemp(runtimeTemplate.data())) {
+        *why = std::string("cannot make a runtime folder: ") + std::strerror(errno);
         return false;
     }
+    m_runtimeDir = runtimeTemplate;
+    std::map<std::string, std::string> vars;
+    for (const std::string& e : OwnEnvironment()) {
+        const size_t eq = e.find('=');
+        if (eq != std::string::npos) vars[e.substr(0, eq)] = e.substr(eq + 1);
+    }
+    vars["XDG_RUNTIME_DIR"] = m_runtimeDir.string();
+    for (const auto& [name, value] : env) {
+        if (value.empty()) vars.erase(name);
+        else vars[name] = value;
+    }
+    std::vector<std::string> envStrings;
+    for (const auto& [name, value] : vars) envStrings.push_back(name + "=" + value);
+    std::vector<std::string> argStrings{"vardelune"};
+    argStrings.insert(argStrings.end(), args.begin(), args.end());
+    const pid_t pid = StartTiedChild(ClientBinary(), std::move(argStrings), std::move(envStrings), dir,
+                                     dir / "client.out", why);
+    if (pid < 0) return false;
     m_pid = pid;
     m_ended = false;
     return true;

@@ -17,6 +17,16 @@ namespace fixture {
 // The vardelune binary beside the test executables (or in VD_BINARY_DIR).
 std::filesystem::path ClientBinary();
 
+// A child process tied to the thread that starts it, as the client is: killed when that thread's
+// process ends, however it ends. It runs `exe` with `args` (the first is its name) and `env`
+// ("NAME=value" each), in `dir` when it is not empty, its input /dev/null and its standard output
+// and error written to `out` (kept as this process's when `out` is empty). The child's pid, or -1 with the reason when it could not be started
+// or its exec failed.
+pid_t StartTiedChild(const std::filesystem::path& exe, std::vector<std::string> args, std::vector<std::string> env,
+                     const std::filesystem::path& dir, const std::filesystem::path& out, std::string* why);
+// This process's environment, one "NAME=value" an entry.
+std::vector<std::string> OwnEnvironment();
+
 class ClientProcess {
 public:
     ClientProcess() = default;

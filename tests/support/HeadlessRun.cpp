@@ -35,28 +35,41 @@ std::map<std::string, std::string> HeadlessRunEnv(const std::filesystem::path& s
     };
 }
 
+namespace {
+
+// The top edge of the channel screen's Connect and the character screen's Start with the pointer
+// over them (5292ce without).
+constexpr uint32_t kRoadButtonPointedRgb = 0x7BCBFF;
+
+}  // namespace
+
 std::string EnterWorldScript() {
-    // Each screen is waited for by a pixel that only it shows, once its fade is over: the login's
-    // sky, the first server marked chosen, the first channel's open mark, the first
-    // character's badge, the chosen character's panel.
+    // Each screen is waited for by what only it shows, once its fade is over: the login's sky and
+    // then its title's white (the login takes keys once its fade has ended), the first server
+    // marked chosen, the first channel's open mark, the first character's badge, the chosen
+    // character's panel. A typed text is waited for in its box before the next one; a button of
+    // the channel and character screens is pressed only when the pointer is over it in a step
+    // (the step reads the pointer's place), so it is clicked once it shows its pointed-at look.
+    // A click or a text right after another one ("+0") comes behind it in the same message pump,
+    // which takes them in their order. The channel buttons show no such look: the step after the
+    // move has read it once the next frame is shown.
     return "log \"[Data Init End]\" move 1 1\n"
-           "pixel 512 384 427dce move 1 2\n"
-           "+2 text \"alice\"\n"
-           "+2 click 450 697\n"
-           "+2 text \"secret\"\n"
-           "+2 key 13\n"
-           "+1 key 13\n"
+           "pixel 512 384 427dce move 1 2\n" +
+           LoginShownTrigger() + "text \"alice\"\n"
+           "drawn \"alice\" click 450 697\n"
+           "+0 text \"secret\"\n"
+           "drawn \"******\" key 13\n"
+           "+0 key 13\n"
            "log \"ALICE\" move 454 731\n"
            "pixel 490 270 ffd342 click 454 731\n"
            "pixel 569 267 42d342 move 519 267\n"
-           "+10 click 519 267\n"
-           "+10 move 454 731\n"
-           "+10 click 454 731\n"
+           "+1 click 519 267\n"
+           "+0 move 454 731\n" +
+           PixelTrigger(440, 718, kRoadButtonPointedRgb) + "click 454 731\n"
            "log \"Connect to Character\" move 330 500\n"
-           "pixel 330 452 3151c6 move 330 500\n"
-           "+10 click 330 500\n"
-           "pixel 420 200 9caace move 924 680\n"
-           "+10 click 924 680\n";
+           "pixel 330 452 3151c6 click 330 500\n"
+           "pixel 420 200 9caace move 924 680\n" +
+           PixelTrigger(901, 680, kRoadButtonPointedRgb) + "click 924 680\n";
 }
 
 std::string HotKeyScript(const char* keys) {
@@ -74,6 +87,8 @@ std::string MenuEntryScript(int x, int row) {
 
 // The question's one line.
 constexpr const char* kTradeQuestionLine = kSampleTradeQuestionShown;
+// Its "no" button's top edge with the pointer over it (c62021 without).
+constexpr uint32_t kQuestionNoPointedRgb = 0xD63031;
 
 std::string InTheWorldScript() {
     // The stage takes the mouse and the keys once its fade-in is over. Two things of the entry
@@ -84,10 +99,12 @@ std::string InTheWorldScript() {
     // answers it. The banner is waited for first, from before it can come, so that it is not
     // missed; the question is then looked for from the banner's end (a "drawn" step looks back
     // to the step before), so it is seen whether it came before the banner, during it or after.
+    // Its "no" is clicked once it shows the pointer over it.
     const std::string line = kTradeQuestionLine;
     return EnterWorldScript() + "log \"SetQuest End\" move 1 1\nlog \"Stage FadeIn End\" move 1 1\n" +
            PixelTrigger(511, 170, kMissionBannerRgb) + "move 1 2\npixel 511 170 315584 move 1 1\n" + "drawn \"" + line +
-           "\" dump world\n+1 move 560 737\n+10 click 560 737\ngone \"" + line + "\" dump entered\n";
+           "\" dump world\n+0 move 560 737\n" + PixelTrigger(542, 727, kQuestionNoPointedRgb) + "click 560 737\ngone \"" +
+           line + "\" dump entered\n";
 }
 
 std::string PixelTrigger(int x, int y, uint32_t rgb) {
@@ -163,15 +180,24 @@ struct NumberedStepHeadlessRun {
 };
 
 std::vector<NumberedStepHeadlessRun> NumberedStepsHeadlessRun(const std::string& script) {
+    // The client's own reading of the whole script (a repeat is read against the steps before
+    // it), beside the lines that give a step: those neither blank nor comments.
+    std::vector<plat::win::headless::ScriptStep> whole;
+    const bool parsed = plat::win::headless::ParseInputScript(script, whole, nullptr);
     std::vector<NumberedStepHeadlessRun> steps;
     std::istringstream in(script);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::vector<plat::win::headless::ScriptStep> parsed;
-        // The client's own reading: blank lines and comments give no step.
-        if (!plat::win::headless::ParseInputScript(line, parsed, nullptr) || parsed.empty()) continue;
-        steps.push_back({number, line, parsed.front()});
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        if (parsed) {
+            if (steps.size() < whole.size()) steps.push_back({number, line, whole[steps.size()]});
+            continue;
+        }
+        // A script the client would not take: each line read on its own, as far as it goes.
+        std::vector<plat::win::headless::ScriptStep> one;
+        if (plat::win::headless::ParseInputScript(line, one, nullptr) && !one.empty()) steps.push_back({number, line, one.front()});
     }
     return steps;
 }
@@ -189,19 +215,38 @@ std::string StalledScriptStep(const std::string& script, const std::filesystem::
         if (steps[i].step.action == Step::Action::Dump && std::filesystem::exists(dumps / (steps[i].step.text + ".png")))
             next = i + 1;
     // After it, a step on the clock comes by itself, and a "log" step whose text the log holds
-    // has come; the first other step is where the run waited.
+    // has come; the first other step is where the run waited. A repeat ("again") passed on the
+    // way goes back until its text is drawn, which the run leaves no trace of: the run may still
+    // be going round it.
+    size_t repeat = steps.size();
     for (; next < steps.size(); ++next) {
         const Step& s = steps[next].step;
         const bool clock = s.trigger == Step::Trigger::Frame || s.trigger == Step::Trigger::AfterPrevious ||
                            s.trigger == Step::Trigger::AfterPreviousMs;
         const bool logged = s.trigger == Step::Trigger::Log && log.find(s.logText) != std::string::npos;
         if (!clock && !logged) break;
+        if (s.action == Step::Action::Again && repeat == steps.size()) repeat = next;
     }
+    // The steps a repeat goes round: back from it by its count, to it.
+    const auto round = [&steps](size_t at) {
+        const Step& s = steps[at].step;
+        const size_t back = static_cast<size_t>(s.a) < at ? static_cast<size_t>(s.a) : at;
+        return "from " + StepTextHeadlessRun(steps[at - back]) + " to " +
+               StepTextHeadlessRun(steps[at]) + " until \"" + s.text + "\" is drawn";
+    };
     const std::string reached = next == 0 ? "no step" : StepTextHeadlessRun(steps[next - 1]);
-    if (next == steps.size()) return "the last step reached is " + reached + ", the script's last";
-    std::string waited = StepTextHeadlessRun(steps[next]);
-    if (steps[next].step.trigger == Step::Trigger::Log) waited += " (the log lacks \"" + steps[next].step.logText + "\")";
-    return "the last step reached is " + reached + "; the run waited at " + waited;
+    std::string report = "the last step reached is " + reached;
+    if (next == steps.size()) {
+        report += ", the script's last";
+    } else {
+        const Step& s = steps[next].step;
+        report += "; the run waited at " + StepTextHeadlessRun(steps[next]);
+        if (s.trigger == Step::Trigger::Log) report += " (the log lacks \"" + s.logText + "\")";
+        if (s.trigger == Step::Trigger::Hit) report += " (no monster's hit was shown after the step before it ran)";
+        if (s.action == Step::Action::Again) report += ", in the repeat " + round(next);
+    }
+    if (repeat < next) report += "; or it still goes round the repeat " + round(repeat);
+    return report;
 }
 
 ::testing::AssertionResult WaitForLastDump(ClientProcess& client, const std::filesystem::path& dumps,

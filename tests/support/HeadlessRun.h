@@ -22,8 +22,9 @@ std::map<std::string, std::string> HeadlessRunEnv(const std::filesystem::path& s
 
 // The way to the first character and into the world, at the 1024 x 768 layout's places. Each
 // screen is waited for as it comes: the log lines of the login and of the character server's
-// connection, and a pixel of the screen itself once its fade is over, so that a loaded machine's
-// slower frames wait longer, not shorter. The last step clicks Start.
+// connection, a pixel of the screen itself once its fade is over, a typed text in its box and a
+// button's pointed-at look before it is clicked, so that a loaded machine's slower frames wait
+// longer, and a fast one no longer than it needs. The last step clicks Start.
 std::string EnterWorldScript();
 // A key held for a tenth of a second ("VK DIK"), and a button of the menu bar (its x) followed
 // by the entry `row` of its menu counted from the bottom, as script steps.
@@ -86,7 +87,9 @@ WalkTo AtTheWestEnd();
 // Where a script that did not reach its end stopped, from what the run left: the last step
 // reached (the last dump written, and after it the steps known to have come: those on the
 // clock, and "log" steps whose text the log holds) and the step the run waited at, each with its
-// line number and text; a "log" step waited at says that the log lacks its text.
+// line number and text; a "log" step waited at says that the log lacks its text, a "hit" step
+// that no hit was shown. A repeat ("again") is named with the steps it goes round: the one the
+// run waited at, or one passed on the way (the run may still be going round it).
 std::string StalledScriptStep(const std::string& script, const std::filesystem::path& dumps, const std::string& log);
 
 bool ReadPng(const std::filesystem::path& path, plat::image::Bitmap& bmp);
