@@ -18,6 +18,8 @@ T ReadAt(const std::vector<uint8_t>& p, size_t offset) {
     return v;
 }
 
+constexpr float kSampleMonsterPush = 2.0f;
+
 }  // namespace
 
 std::vector<uint8_t> SampleMonsterFight::QuestListPacket() {
@@ -49,7 +51,9 @@ std::vector<std::string> SampleMonsterFight::Serve(LoopbackFieldPeer& peer) {
         r.Set<int8_t>(12, m_nHp > 0 ? 7 : 9);
         r.Set<int32_t>(16, m_monster.id);
         r.Set<int8_t>(24, ReadAt<int16_t>(p, 24) > m_monster.x ? 1 : -1);
-        r.Set<float>(28, 4.0f);
+        // A small monster's flinch: the push slides it back a few pixels (it slows by 0.3 a
+        // step), so that it stays within reach of the next swing from where the player stood.
+        r.Set<float>(28, kSampleMonsterPush);
         r.Set<int16_t>(32, m_monster.x);
         r.Set<int16_t>(34, m_monster.y);
         r.Set<int32_t>(48, ReadAt<int16_t>(p, 12));

@@ -274,6 +274,23 @@ std::vector<uint8_t> ThingSprite(const std::string& name, const std::string& thi
     return WriteSprite(name, name, frames);
 }
 
+// A monster's motion holds the actions the server's records and its own update put it in, by
+// their index: standing, walking, attacking, being hit (its knock-back slides in it) and dying
+// with knock-back (its fade-out starts at that slide's end). A monster whose motion lacks one
+// stays in the action before, so a hit would leave it standing with the hit's push as its
+// walking speed, and a death would never fade it out.
+std::vector<uint8_t> SampleMonsterMotion(const std::string& name, int16_t lift) {
+    const jMotionFrame round = Frame(6, 0, 0, lift), squashed = Frame(6, 1, 0, lift);
+    MotionRecord m;
+    m.name = name;
+    m.actions = {{0, "stand", {round, squashed}},
+                 {1, "walk", {Frame(4, 0, 0, lift), Frame(4, 1, 0, lift)}},
+                 {2, "attack", {squashed, round}},
+                 {3, "hit", {Frame(10, 1, 0, lift)}},
+                 {4, "die", {Frame(12, 1, 0, lift)}}};
+    return WriteMotion(m);
+}
+
 }  // namespace
 
 std::vector<uint32_t> SceneryLook(const std::string& thing, int frame, int w, int h) {
@@ -360,7 +377,10 @@ bool WriteSampleScenery(const std::filesystem::path& root) {
             WriteAll(root / spr.substr(1), ThingSprite(spr, t.thing, t.w, t.h));
             if (t.stands) {
                 const auto lift = static_cast<int16_t>(-t.h / 2);
-                WriteAll(root / mot.substr(1), SimpleMotion({Frame(6, 0, 0, lift), Frame(6, 1, 0, lift)}, mot));
+                if (std::string(t.thing) == "slime")
+                    WriteAll(root / mot.substr(1), SampleMonsterMotion(mot, lift));
+                else
+                    WriteAll(root / mot.substr(1), SimpleMotion({Frame(6, 0, 0, lift), Frame(6, 1, 0, lift)}, mot));
             }
         }
     } catch (...) {
