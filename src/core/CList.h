@@ -37,12 +37,7 @@ public:
     int Remove(T element) {
         for (CNode<T>* n = m_pHead->m_pNext; n; n = n->m_pNext) {
             if (n->m_Data != element) continue;
-            n->m_pPrev->m_pNext = n->m_pNext;
-            if (n->m_pNext) n->m_pNext->m_pPrev = n->m_pPrev;
-            if (m_pTail == n) m_pTail = n->m_pPrev;
-            m_pCursor = n->m_pPrev;
-            delete n;
-            --m_nCount;
+            Unlink(n);
             return 1;
         }
         return 0;
@@ -51,14 +46,7 @@ public:
     // where each element is held once, without walking the list from its head to find it: a
     // list of hundreds of particle blocks, a few of them ending each frame, walked once for each.
     void RemoveCurrent() {
-        CNode<T>* n = m_pCursor;
-        if (!n || n == m_pHead) return;
-        n->m_pPrev->m_pNext = n->m_pNext;
-        if (n->m_pNext) n->m_pNext->m_pPrev = n->m_pPrev;
-        if (m_pTail == n) m_pTail = n->m_pPrev;
-        m_pCursor = n->m_pPrev;
-        delete n;
-        --m_nCount;
+        if (m_pCursor && m_pCursor != m_pHead) Unlink(m_pCursor);
     }
     void RemoveAll() {
         while (m_pTail != m_pHead) {
@@ -79,6 +67,15 @@ public:
     int32_t Count() const { return m_nCount; }
 
 private:
+    // Takes n out of the list; the cursor steps back to its predecessor.
+    void Unlink(CNode<T>* n) {
+        n->m_pPrev->m_pNext = n->m_pNext;
+        if (n->m_pNext) n->m_pNext->m_pPrev = n->m_pPrev;
+        if (m_pTail == n) m_pTail = n->m_pPrev;
+        m_pCursor = n->m_pPrev;
+        delete n;
+        --m_nCount;
+    }
     CNode<T>* m_pHead;
     CNode<T>* m_pTail;
     CNode<T>* m_pCursor;
