@@ -6,6 +6,7 @@
 #include "support/FixtureDir.h"
 #include "support/SampleDamageNumbers.h"
 #include "support/SamplePainter.h"
+#include "support/SampleSlotArt.h"
 #include "support/SampleVLKeeperArt.h"
 #include "support/SampleWindowArt.h"
 #include "support/SampleWorldSprites.h"
@@ -88,6 +89,8 @@ bool WritePreloadFiles(const std::filesystem::path& root, const std::filesystem:
                 std::vector<uint8_t> own = SampleWorldSpriteBytes(name);
                 // The shop animation's sprite is the menu bar's shop button too: its four looks.
                 if (name == kWindowArtShopButton) own = WindowArtShopButtonBytes();
+                // The cooldown clock the overlays draw is the slot art's, all 60 frames of it.
+                if (own.empty()) own = SampleSlotArtBytes(name);
                 WriteAll(target, own.empty() ? Sprite(name, 4, 4, 0x00F800) : own);
                 break;
             }
