@@ -416,21 +416,20 @@ void CParticleManager::Render(const RECT& view, int32_t layer, uint8_t r, uint8_
         for (int i = 0; i < block->count; ++i) {
             tagPARTICLE& p = block->particles[i];
             if (!p.alive) continue;
-            if (dx == 0 && dy == 0 && std::fabs(p.x) < kRoundsOnce && std::fabs(p.y) < kRoundsOnce) {
-                // Unshifted, the four roundings of each place before and after the draw are
-                // the first one: a rounded place rounds to itself there.
+            // Unshifted, the four roundings of each place before and after the draw are the
+            // first one: a rounded place rounds to itself there.
+            const bool once = dx == 0 && dy == 0 && std::fabs(p.x) < kRoundsOnce && std::fabs(p.y) < kRoundsOnce;
+            if (once) {
                 p.x = ParticleRound1(p.x);
                 p.y = ParticleRound1(p.y);
-                uint8_t c[3];
-                PickColour(p, ColourMode::Render, r, g, b, c);
-                p.Draw(view, c[0], c[1], c[2]);
-                continue;
+            } else {
+                p.x = ParticleRound1(ParticleRound1(p.x) + dx);
+                p.y = ParticleRound1(ParticleRound1(p.y) + dy);
             }
-            p.x = ParticleRound1(ParticleRound1(p.x) + dx);
-            p.y = ParticleRound1(ParticleRound1(p.y) + dy);
             uint8_t c[3];
             PickColour(p, ColourMode::Render, r, g, b, c);
             p.Draw(view, c[0], c[1], c[2]);
+            if (once) continue;
             p.x = ParticleRound1(ParticleRound1(p.x) - dx);
             p.y = ParticleRound1(ParticleRound1(p.y) - dy);
         }
