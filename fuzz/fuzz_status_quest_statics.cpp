@@ -525,10 +525,7 @@ void SetSheet(vdfuzz::Bytes& in) {
         g_SheetChoiceList.push_back({static_cast<int8_t>(in.Byte()), in.Byte(), std::u16string(in.Byte() % 8, u'a')});
     Narrow(in, g_GuildInfo.szName, sizeof g_GuildInfo.szName);
     Narrow(in, g_GuildInfo.szMaster, sizeof g_GuildInfo.szMaster);
-    g_GuildInfo.nLevel = static_cast<int8_t>(in.Byte());
-    g_GuildInfo.nTextId = I32(in);
     for (int32_t& id : g_GuildInfo.anItemId) id = NearId(in);
-    for (int32_t& v : g_GuildInfo.anExtra) v = I32(in);
     Narrow(in, g_AllianceInfo.szName, sizeof g_AllianceInfo.szName);
     g_AllianceInfo.nFaction = static_cast<int8_t>(in.Byte());
     for (auto& text : g_AllianceInfo.aszText) Narrow(in, text, sizeof text);

@@ -77,17 +77,13 @@ extern GuildValues g_GuildValues;
 // The local guild as the guild window's page shows it: the name from the directory entry
 // of the local guild, the master and the five benefit items from the guild record (3113),
 // the member count from the member list (3103). Narrow texts in the client code page; a
-// full field need not be terminated.
+// full field need not be terminated. The guild's level, its capacity and the page's other
+// numbers come in no message the client knows, so it keeps none: the page would show a
+// guild of four members with room for none.
 struct GuildInfo {
     char szName[20] = {};
     char szMaster[20] = {};
     int32_t nMembers = 0;
-    // No reply the client knows carries these; they keep the start value and draw as such.
-    int32_t nLevel = 0, nCapacityUsed = 0, nCapacityMax = 0, nFurther = 0;
-    char szThird[20] = {};
-    int32_t nTextId = -1;  // no text drawn
-    // Five values no message the client knows carries: they stay 0.
-    int32_t anExtra[5] = {};
     int32_t anItemId[5] = {};  // benefit slot k's item id (0: none)
     void Clear() { *this = GuildInfo(); }
 };

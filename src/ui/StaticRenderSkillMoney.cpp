@@ -51,25 +51,14 @@ void GuildPage(const StaticOrigin& o) {
     const GuildInfo& g = g_GuildInfo;
     if (!g.szName[0]) return;
     Centred(o.x + 77, o.y + 265, Wide(g.szName), GuildNameColour(g_MyInfoState.m_cFaction));
-    Number(o.x + 188, o.y + 187, g.nLevel);
     Number(o.x + 188, o.y + 226, g.nMembers);
     Centred(o.x + 77, o.y + 303, Wide(g.szMaster));
-    Centred(o.x + 188, o.y + 108, Wide(g.szThird));
-    Number(o.x + 378, o.y + 111, g.nCapacityUsed);
-    Number(o.x + 378, o.y + 131, g.nCapacityUsed, 0xFFFF3232u);
-    Number(o.x + 188, o.y + 265, g.nFurther);
-    Number(o.x + 168, o.y + 148, g.nCapacityUsed);
-    Centred(o.x + 188, o.y + 148, u"/");
-    Number(o.x + 208, o.y + 148, g.nCapacityMax);
-    if (g.nTextId >= 0) Text(o.x + 188, o.y + 303, g.nTextId);
     for (int k = 0; k < 5; ++k)
         if (jSprite* icon = g.anItemId[k] >= 1 ? GetItemIconSprite(g.anItemId[k]) : nullptr)
             icon->Draw(0, o.x + 251 + 36 * k, o.y + 283);
+    // The stone's first frame: the client holds no level to pick another.
     const MyResource::Holder* stone = g_MyResource.FindHolder(u"munpa_stone.spr");
-    if (stone && stone->pSprite) stone->pSprite->DrawCenterEx(g.nLevel, o.x + 75, o.y + 162, 1, 1.0f, 0.0f, kWhiteText, 0.0f, 0.0f);
-    constexpr uint32_t kExtraColours[5] = {0xFF64FF64u, 0xFF6464FFu, 0xFFFF6464u, kWhiteText, 0xFFFFFF64u};
-    for (int k = 0; k < 5; ++k)
-        Number(o.x + 379, o.y + 183 + 20 * k, static_cast<int8_t>(g.anExtra[k] & 0xFF), kExtraColours[k]);
+    if (stone && stone->pSprite) stone->pSprite->DrawCenterEx(0, o.x + 75, o.y + 162, 1, 1.0f, 0.0f, kWhiteText, 0.0f, 0.0f);
 }
 
 void AlliancePage(const StaticOrigin& o) {

@@ -74,11 +74,17 @@ struct GuildPageValue {
 };
 const std::vector<GuildPageValue>& GuildPageValues() {
     static const std::vector<GuildPageValue> values = {
-        {"the guild's name", 77, 265},  {"the master", 77, 303},        {"the capacity", 188, 148},
-        {"the level", 188, 187},        {"the member count", 188, 226}, {"the further number", 188, 265},
+        {"the guild's name", 77, 265}, {"the master", 77, 303}, {"the member count", 188, 226}};
+    return values;
+}
+// The places where the page would draw a value no message brings (the level, the capacity, the
+// further number, the used capacity twice, the five further values): neither a number nor a
+// label stands there.
+const std::vector<GuildPageValue>& GuildPageUnbroughtValues() {
+    static const std::vector<GuildPageValue> values = {
+        {"the capacity", 188, 148}, {"the level", 188, 187}, {"the further number", 188, 265},
         {"the used capacity", 378, 111}, {"the used capacity again", 378, 131},
-        {"value 1", 379, 183},          {"value 2", 379, 203},          {"value 3", 379, 223},
-        {"value 4", 379, 243},          {"value 5", 379, 263},
+        {"value 1", 379, 183}, {"value 2", 379, 203}, {"value 3", 379, 223}, {"value 4", 379, 243}, {"value 5", 379, 263},
     };
     return values;
 }
@@ -140,6 +146,13 @@ TEST(SampleGuildPagesRun, EveryPageShowsItsRowsWithPicturesAndTheWindowClosesByI
                 EXPECT_LT(LabelInkBeside(bmp, v), 12) << "the member page shows the guild page's label of " << v.what;
         }
         if (!guildPage) continue;
+        for (const GuildPageValue& v : GuildPageUnbroughtValues()) {
+            EXPECT_LT(LabelInkBeside(bmp, v), 12) << "the guild page labels " << v.what << ", which no message brings";
+            const int x = kWindowX + v.x, y = kWindowY + v.y;
+            EXPECT_EQ(fixture::CountNearRgb(bmp, x - 20, y, x + 20, y + 12, 0xFFFFFF), 0) << "the guild page shows " << v.what;
+        }
+        for (const char* t : {"0", "/"})
+            EXPECT_EQ(std::find(drawn.begin(), drawn.end(), t), drawn.end()) << "the guild page draws \"" << t << "\"";
         // The stone of the guild's level, centred over the name.
         const int sx = kWindowX + 75, sy = kWindowY + 162;
         EXPECT_GT(fixture::CountNearRgb(bmp, sx - 20, sy - 24, sx + 20, sy + 24, fixture::kGuildStoneRgb), 600)

@@ -71,8 +71,11 @@ std::vector<uint32_t> GuildStonePixels(int n) {
     Fill(px, w, bx + 4, by, bx + bw - 4, by + bh, 0xFF000000u | kGuildStoneRgb);
     Fill(px, w, bx, by + 4, bx + bw, by + bh - 4, 0xFF000000u | kGuildStoneRgb);
     Frame(px, w, bx + 4, by + 4, bx + bw - 4, by + bh - 4, 0xFF000000u | Shade(kGuildStoneRgb, 140));
-    const std::string level = "Lv " + std::to_string(n);
-    DrawText(px, w, h, (w - TextWidth(level)) / 2, (h - TextHeight()) / 2, level, 0xFFFFFF);
+    // The page draws frame 0 while it knows no level: that stone bears no number.
+    if (n > 0) {
+        const std::string level = "Lv " + std::to_string(n);
+        DrawText(px, w, h, (w - TextWidth(level)) / 2, (h - TextHeight()) / 2, level, 0xFFFFFF);
+    }
     for (const GuildPageLabel& l : GuildPageLabels()) {
         const int width = TextWidth(l.text);
         const int x = l.align == GuildLabelAlign::Centre ? l.x - width / 2 : l.align == GuildLabelAlign::Right ? l.x - width : l.x;
@@ -122,17 +125,14 @@ const std::vector<GuildBenefitIconLook>& GuildBenefitIconLooks() {
 }
 
 const std::vector<GuildPageLabel>& GuildPageLabels() {
-    // The values' places: name (77, 265), master (77, 303), capacity used / maximum (168-208,
-    // 148), level (188, 187), members (188, 226), further number (188, 265), used capacity
-    // (378, 111) and again (378, 131), the five further values (379, 183 + 20 k). Labels over the
-    // left and middle columns, right-aligned left of the right one (the used capacity's one
-    // between its two rows), the benefit row's over its first slot.
+    // The values' places: name (77, 265), master (77, 303), members (188, 226). Labels over the
+    // left and middle columns, the benefit row's over its first slot. The page draws nothing
+    // else, so no other label stands on it.
     using A = GuildLabelAlign;
     static const std::vector<GuildPageLabel> labels = {
-        {77, 249, "Guild", A::Centre},     {77, 287, "Master", A::Centre},    {188, 132, "Capacity", A::Centre},
-        {188, 171, "Level", A::Centre},    {188, 210, "Members", A::Centre},  {188, 249, "Other", A::Centre},
-        {360, 116, "Used", A::Right},      {360, 183, "Value 1", A::Right},   {360, 203, "Value 2", A::Right},
-        {360, 223, "Value 3", A::Right},   {360, 243, "Value 4", A::Right},   {360, 263, "Value 5", A::Right},
+        {77, 249, "Guild", A::Centre},
+        {77, 287, "Master", A::Centre},
+        {188, 210, "Members", A::Centre},
         {kGuildBenefitSlotX, 268, "Benefits", A::Left},
     };
     return labels;

@@ -8,10 +8,9 @@
 
 namespace fixture {
 
-// The guild page's labels: the guild and its master under the stone, the capacity, level, member
-// count and the further number in the middle column, the used capacity (drawn twice) and the
-// five further values in the right column, and the row of benefit slots. Places are the
-// window's, a label's text starting at (x, y), centred on x, or ending at x.
+// The guild page's labels: the guild and its master under the stone, the member count in the
+// middle column, and the row of benefit slots. Places are the window's, a label's text starting
+// at (x, y), centred on x, or ending at x.
 enum class GuildLabelAlign { Left, Centre, Right };
 struct GuildPageLabel {
     int x, y;
@@ -35,7 +34,8 @@ const std::vector<GuildBenefitIconLook>& GuildBenefitIconLooks();
 constexpr int kGuildBenefitsW = 450, kGuildBenefitsH = 460;
 
 // The guild level stone (munpa_stone.spr), one frame per level 0-10, drawn centred on the guild
-// page's left column at (75, 162): a stone of this colour with its level written on it. It is the
+// page's left column at (75, 162): a stone of this colour with its level written on it (frame 0,
+// which the page draws while it knows no level, without one). It is the
 // only picture the guild page draws of its own (the window's ground lies under all seven pages,
 // where the member and notice pages put their rows and pictures over the same places), so each
 // frame is the page's plate: clear but for the stone, the labels above and the frames of the

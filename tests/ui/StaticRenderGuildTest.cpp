@@ -63,12 +63,45 @@ TEST_F(GuildStatics, TheGuildPageDrawsNothingAtAllWithoutAName) {
     ASSERT_GT(name.inside, 0);
     EXPECT_EQ(name.right - name.left + 1, g_pFontManager->GetTextWidth(u"Wolves") - 1);
     EXPECT_NEAR((name.left + name.right) / 2, 100 + 77, 2);
-    EXPECT_GT(Count(Text565(0xFF3232)).inside, 0) << "the used capacity again in red";
-    EXPECT_GT(Count(Text565(0x64FF64)).inside, 0) << "the first extra value";
+}
+
+TEST_F(GuildStatics, OnlyTheValuesTheRepliesBringShowAndNoNumberStandsForTheRest) {
+    // The directory, member list and record of a guild: its name, master and member count show.
+    // No reply brings its level, capacity or the page's other numbers, so none of their places
+    // shows a number (a "0 / 0" capacity beside three members would be a wrong one).
+    CGUIStatic* s = Add(14423, 0, 0);
+    guildreplies::GuildServer server;
+    ASSERT_TRUE(server.Ready());
+    guildreplies::MemberLists lists;
+    ASSERT_TRUE(server.JoinGuild("Wolves", "Ada"));
+    ASSERT_TRUE(server.Send(guildreplies::Members({"Ada", "Bo", "Cy"}), [] { return g_GuildInfo.nMembers == 3; }));
+    g_MyInfoState.m_cFaction = 2;
+    Draw(*s);
+    const int h = g_pFontManager->GetFontHeight();
+    auto inkAround = [&](int cx, int cy, int half) {
+        int n = 0;
+        for (int y = 100 + cy - 2; y < 100 + cy + h + 2; ++y)
+            for (int x = 100 + cx - half; x <= 100 + cx + half; ++x) n += At(x, y) != 0;
+        return n;
+    };
+    EXPECT_GT(inkAround(188, 226, 20), 0) << "the member count";
+    EXPECT_GT(inkAround(77, 303, 30), 0) << "the master";
+    const struct {
+        const char* what;
+        int x, y;
+    } empty[] = {
+        {"the level", 188, 187},       {"the capacity", 188, 148},       {"the further number", 188, 265},
+        {"the third text", 188, 108},  {"the used capacity", 378, 111},  {"the used capacity again", 378, 131},
+        {"value 1", 379, 183},         {"value 2", 379, 203},            {"value 3", 379, 223},
+        {"value 4", 379, 243},         {"value 5", 379, 263},
+    };
+    for (const auto& e : empty) EXPECT_EQ(inkAround(e.x, e.y, 24), 0) << e.what << " shows a number no reply brought";
+    for (uint32_t rgb : {0xFF3232u, 0x64FF64u, 0x6464FFu, 0xFF6464u, 0xFFFF64u})
+        EXPECT_EQ(Count(Text565(rgb)).inside, 0) << std::hex << rgb;
 }
 
 TEST_F(GuildStatics, TheReplyValuesShowOnThePage) {
-    // The member count of the member list, the master of the record and the extra values at 0.
+    // The member count of the member list and the master of the record.
     CGUIStatic* s = Add(14423, 0, 0);
     guildreplies::GuildServer server;
     ASSERT_TRUE(server.Ready());
@@ -92,10 +125,6 @@ TEST_F(GuildStatics, TheReplyValuesShowOnThePage) {
                             [] { return g_GuildInfo.nMembers == 12; }));
     Draw(*s);
     EXPECT_EQ(litWidth(100 + 188, 100 + 226, 30), g_pFontManager->GetTextWidth(u"12") - 1);
-    for (uint32_t rgb : {0x64FF64u, 0x6464FFu, 0xFF6464u, 0xFFFF64u}) {
-        const fixture::StaticRenderFixture::Lit lit = Count(Text565(rgb));
-        EXPECT_EQ(lit.right - lit.left + 1, g_pFontManager->GetTextWidth(u"0") - 1) << std::hex << rgb;
-    }
 }
 
 TEST_F(GuildStatics, AFullNameFieldIsReadUpToItsEnd) {
