@@ -223,6 +223,25 @@ TEST(SampleVLKeeperTableRun, TheListSeatsThePlayerWhoseSwapsSlideBackOrDeleteAnd
     ASSERT_TRUE(run.Dump("dealt", before));
     ASSERT_TRUE(run.Dump("back", back));
     ASSERT_TRUE(run.Dump("last", after));
+    plat::image::Bitmap list;
+    ASSERT_TRUE(run.Dump("list", list));
+
+    // The mini-game list: each game's name stands centred on its row's plate, the plates one
+    // under the other beside the radio buttons.
+    for (int k = 0; k < fixture::kSampleMiniGameRows; ++k) {
+        const int top = kListY + fixture::kSampleMiniGamePlateY + fixture::kSampleMiniGameRowStep * k;
+        const int x0 = kListX + 17 + fixture::kSmallButton, x1 = kListX + 200;
+        int plateL = x1, plateR = -1, textL = x1, textR = -1;
+        for (int x = x0; x < x1; ++x) {
+            if (fixture::NearRgb(list.At(x, top + 1), 0x0C1018)) plateL = std::min(plateL, x), plateR = std::max(plateR, x);
+            for (int y = top; y < top + fixture::kSampleMiniGamePlateH; ++y)
+                if (fixture::NearRgb(list.At(x, y), 0xFFFFFF)) textL = std::min(textL, x), textR = std::max(textR, x);
+        }
+        EXPECT_EQ(plateL, kListX + fixture::kSampleMiniGamePlateX + 1) << "row " << k << " has no plate";
+        EXPECT_EQ(plateR, kListX + fixture::kSampleMiniGamePlateX + fixture::kSampleMiniGamePlateW - 2) << "row " << k;
+        ASSERT_GE(textR, textL) << "row " << k << " shows no name";
+        EXPECT_NEAR(textL - plateL, plateR - textR, 3) << "row " << k << "'s name is not centred on its plate";
+    }
 
     // Seated: the practice window stands centred, its board still empty.
     using fixture::CountNearRgb;

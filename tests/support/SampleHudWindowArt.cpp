@@ -138,8 +138,14 @@ bool WriteSampleHudWindowArt(const std::filesystem::path& localeRoot) {
         // The mini-game list: its titled ground and its OK, Cancel and Create buttons (shared
         // with the other small boxes that use them).
         for (const char* ground : {"dialog_appendixgame.spr", "dialog_appendixgame_make.spr"})
-            WriteAll(main / ground, Looks(ground, 1, kSampleMiniGameListW, kSampleMiniGameListH, false, [](int) {
-                         return WindowArtGround(kSampleMiniGameListW, kSampleMiniGameListH, "Mini-games");
+            WriteAll(main / ground, Looks(ground, 1, kSampleMiniGameListW, kSampleMiniGameListH, false, [ground](int) {
+                         WindowArtPixels px = WindowArtGround(kSampleMiniGameListW, kSampleMiniGameListH, "Mini-games");
+                         if (std::string(ground) == "dialog_appendixgame.spr")
+                             for (int k = 0; k < kSampleMiniGameRows; ++k)
+                                 WindowArtCell(px, kSampleMiniGameListW, kSampleMiniGamePlateX,
+                                               kSampleMiniGamePlateY + kSampleMiniGameRowStep * k, kSampleMiniGamePlateW,
+                                               kSampleMiniGamePlateH);
+                         return px;
                      }));
         const HudArtLook boxButtons[] = {{"btn_ok2.spr", "OK"}, {"btn_cancel22.spr", "Cancel"}, {"btn_minigame_make.spr", "Create"}};
         for (const HudArtLook& b : boxButtons)

@@ -22,6 +22,11 @@ uint32_t SampleVlkDyingRgb(int kind);
 constexpr uint32_t kSampleVlkDigitRgb = 0xF0F0F0;
 // The mini-game list and its buttons.
 constexpr int kSampleMiniGameListW = 260, kSampleMiniGameListH = 160;
+// The list centres each game's name 14 pixels right of its left edge (x 94 of the window), so
+// names of different widths start at different places: each row's name stands on a plate of
+// its own, centred there, beside its radio button (rows 22 apart from y 40).
+constexpr int kSampleMiniGamePlateX = 40, kSampleMiniGamePlateW = 2 * (94 - kSampleMiniGamePlateX);
+constexpr int kSampleMiniGamePlateY = 40, kSampleMiniGamePlateH = 20, kSampleMiniGameRowStep = 22, kSampleMiniGameRows = 3;
 constexpr int kSampleMiniGameButtonW = 48, kSampleMiniGameButtonH = 24;
 constexpr int kSampleSubMenuW = 44, kSampleSubMenuH = 42;
 
