@@ -17,6 +17,7 @@
 #include "support/SampleLocalRun.h"
 #include "support/SampleMessengerPageArt.h"
 #include "support/SampleNpcWindowArt.h"
+#include "support/SampleParcelServer.h"
 #include "support/SamplePainter.h"
 #include "support/SampleWindowArt.h"
 
@@ -200,6 +201,13 @@ TEST(SampleNewcomerTourRun, TheParcelServicesPagesNameTheirFields) {
         const std::string tab = std::to_string(x0 + pages[n].x + fixture::kSampleParcelTabW / 2) + " " +
                                 std::to_string(y0 + fixture::kSampleParcelTabY + fixture::kSampleParcelTabH / 2);
         s += "+10 move " + tab + "\n+10 click " + tab + "\n" + ParcelTabChosen(pages[n]) + "dump page" + std::to_string(n) + "\n";
+        // On the receive page, its first parcel picked (the first of its slots, at (56, 141)):
+        // who sent it and its gold come beside their words, the parcel in its frame.
+        if (n == 1) {
+            const std::string parcel = std::to_string(x0 + 56 + 16) + " " + std::to_string(y0 + 141 + 16);
+            s += "+10 move " + parcel + "\n+10 click " + parcel + "\ndrawn \"" + fixture::SampleParcels().front().sender +
+                 "\" dump picked\n";
+        }
     }
     s += "+10 hold 27 1\n+100ms release 27 1\n+400ms hold 27 1\n+100ms release 27 1\n+10 dump last\n";
     fixture::SampleLocalRunResult run;
@@ -222,6 +230,18 @@ TEST(SampleNewcomerTourRun, TheParcelServicesPagesNameTheirFields) {
         for (const auto& [x, y] : fixture::PlainSquares(bmp, x0, y0, x0 + 320, y0 + 310))
             ADD_FAILURE() << dump << " shows a plain square at " << x << ", " << y;
     }
+    const std::vector<std::string> picked = fixture::DrawnTexts(run.dumps, "picked");
+    EXPECT_TRUE(TourDraws(picked, std::to_string(fixture::kSampleParcelGold))) << "the parcel's gold";
+    for (const std::string& t : fixture::PlaceholderTexts(picked)) ADD_FAILURE() << "\"" << t << "\" drawn in picked";
+    // The parcel picked stands in its frame, which rings its slot from 6 left of and 7 above it.
+    plat::image::Bitmap bmp;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "picked.png", bmp));
+    for (const auto& [x, y] : fixture::PlainSquares(bmp, x0, y0, x0 + 320, y0 + 310))
+        ADD_FAILURE() << "picked shows a plain square at " << x << ", " << y;
+    const int ringX = x0 + 56 - 6, ringY = y0 + 141 - 7;
+    EXPECT_GT(fixture::CountNearRgb(bmp, ringX, ringY, ringX + fixture::kSampleParcelPickW, ringY + 2, fixture::kWindowTitleRgb),
+              fixture::kSampleParcelPickW)
+        << "the parcel picked has no frame round it";
 }
 
 }  // namespace

@@ -218,10 +218,9 @@ const std::vector<SampleParcelPage>& SampleParcelPages() {
         {"btn_ParcelServiceSendTab.spr", "Send", 10,
          {{16, 182, "Item"}, {138, 148, "Gold"}, {138, 184, "Fee"}, {138, 207, "To"}},
          {{50, 171, 36, 36}, {171, 160, 108, 20}, {168, 204, 118, 20}}},
-        // The parcels received, and of the one picked who sent it, its gold and when.
-        {"btn_ParcelServiceRecvTab.spr", "Receive", 77,
-         {{120, 123, "Parcels for you"}, {80, 223, "From"}, {178, 223, "Gold"}, {80, 243, "Sent"}},
-         {}},
+        // The parcels received, and of the one picked who sent it and its gold (when it was
+        // sent says so itself).
+        {"btn_ParcelServiceRecvTab.spr", "Receive", 77, {{120, 123, "Parcels for you"}, {90, 223, "By"}, {192, 223, "Gold"}}, {}},
         // A pet: its fee and whom it goes to, picked from the list.
         {"btn_ParcelServicePetTab.spr", "Pet", 144, {{160, 185, "Fee"}, {152, 207, "To"}}, {{168, 201, 129, 25}}},
     };
@@ -245,6 +244,23 @@ std::vector<uint8_t> ParcelTabBytes(const SampleParcelPage& page) {
                         WindowArtPicture(w, h, over)});
 }
 
+// The received list's pictures: the frame round the parcel picked (drawn from 6 left of and 7
+// above its slot, so it rings the slot's 32 x 32 with room to spare) and a parcel of gold alone.
+std::vector<uint8_t> ParcelImageBytes() {
+    WindowArtPixels ring(static_cast<size_t>(kSampleParcelPickW) * kSampleParcelPickH, 0);
+    Frame(ring, kSampleParcelPickW, 0, 0, kSampleParcelPickW, kSampleParcelPickH, 0xFF000000u | kWindowTitleRgb);
+    Frame(ring, kSampleParcelPickW, 1, 1, kSampleParcelPickW - 1, kSampleParcelPickH - 1, 0xFF000000u | kWindowTitleRgb);
+    constexpr int side = 32;
+    WindowArtPixels gold(static_cast<size_t>(side) * side, 0);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const int dx = 2 * x + 1 - side, dy = 2 * y + 1 - side;
+            if (dx * dx + dy * dy <= (side - 6) * (side - 6)) gold[static_cast<size_t>(y) * side + x] = 0xFFE0C050;
+        }
+    return WriteSprite("ParcelService_Image.spr", "sample",
+                       {WindowArtPicture(kSampleParcelPickW, kSampleParcelPickH, ring), WindowArtPicture(side, side, gold)});
+}
+
 }  // namespace
 
 bool WriteSampleNpcWindowArt(const std::filesystem::path& localeRoot) {
@@ -252,6 +268,7 @@ bool WriteSampleNpcWindowArt(const std::filesystem::path& localeRoot) {
     try {
         for (const SampleParcelPage& page : SampleParcelPages())
             WriteAll(localeRoot / "Ui" / "Main" / page.sprite, ParcelTabBytes(page));
+        WriteAll(localeRoot / "Ui" / "Main" / "ParcelService_Image.spr", ParcelImageBytes());
     } catch (...) {
         return false;
     }

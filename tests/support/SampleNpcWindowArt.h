@@ -50,6 +50,9 @@ constexpr int kSampleParcelTabY = 28, kSampleParcelTabW = 64, kSampleParcelTabH 
 constexpr int kSampleParcelPageRight = 310, kSampleParcelPageBottom = 268;
 const std::vector<SampleParcelPage>& SampleParcelPages();
 
+// The frame round the parcel picked in the received list.
+constexpr int kSampleParcelPickW = 44, kSampleParcelPickH = 46;
+
 // Both auction windows name the money they show right-aligned before (757, 40).
 constexpr int kSampleAuctionGoldLabelX = 650, kSampleAuctionGoldLabelY = 40;
 
