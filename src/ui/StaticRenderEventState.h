@@ -8,9 +8,6 @@ class jSprite;
 
 struct EventWindowValues {
     bool bFirstLine70575 = false;          // the first help line of dialog 70575
-    int64_t ai64Amount70692[2] = {};       // the second shows while bAltAmount70692 is set
-    bool bAltAmount70692 = false;
-    int64_t i64Amount70712 = 0;
     char16_t szName70663[21] = {};         // up to 20 characters, terminated here
     int32_t nFirst70663 = 0, nSecond70663 = 0;
     int16_t sThird70663 = 0;

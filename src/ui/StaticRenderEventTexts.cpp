@@ -12,6 +12,7 @@
 #include "platform/Crt.h"
 #include "tables/StringTbl.h"
 #include "ui/StaticRenderCaptions.h"
+#include "ui/StaticRenderInven.h"
 
 namespace event_texts {
 
@@ -72,7 +73,8 @@ constexpr Row kRows[] = {
     Family(70655, 70655, DrawEventAmountStatic),
     Family(70668, 70668, DrawEventAmountStatic),
     Family(70675, 70675, DrawEventAmountStatic),
-    Family(70693, 70693, DrawEventAmountStatic),
+    // The auctions' money line draws as the bag's: the money, or the inspected character's.
+    Family(70693, 70693, DrawInvenMoneyStatic),
     Family(70710, 70710, DrawEventPageStatic),
     Family(70723, 70723, DrawEventAmountStatic),
     Family(70738, 70738, DrawEventPageStatic),

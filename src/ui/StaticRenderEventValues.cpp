@@ -23,6 +23,7 @@
 #include "ui/StaticRenderCaptions.h"
 #include "ui/StaticRenderEvent.h"
 #include "ui/StaticRenderEventState.h"
+#include "ui/handlers/auction/AuctionTabs.h"
 
 namespace event_values {
 
@@ -159,14 +160,10 @@ void DrawEventAmountStatic(CGUIStatic& s) {
     const EventWindowValues& v = g_EventWindowValues;
     switch (s.m_nID) {
     case 70603: DrawShopMoney(s, o); return;
-    case 70693:
-        SelectFontSlot(0);
-        DrawRightAligned(o, o.x + s.m_width - 5, 3, v.ai64Amount70692[v.bAltAmount70692 ? 1 : 0]);
-        SelectFontSlot(1);
-        return;
     case 70723:
+        // The registration's fee: the sum of the fees of the options chosen in its five lists.
         SelectFontSlot(0);
-        DrawRightAligned(o, o.x + s.m_width + 148, 0, v.i64Amount70712);
+        DrawRightAligned(o, o.x + s.m_width + 148, 0, g_nAuctionFeeTotal);
         return;
     case 70655:
         SelectFontSlot(0);

@@ -3,6 +3,7 @@
 // areas). Every box is rebuilt from the current game data each frame.
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "core/MapNumbers.h"
 #include "core/ScreenSize.h"
@@ -18,6 +19,7 @@
 #include "media/device/BaseSpriteSet.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
+#include "stage/MyStage.h"
 #include "stage/StageKeyLocks.h"
 #include "ui/CToolTip.h"
 #include "ui/QuickSlotEntry.h"
@@ -253,6 +255,31 @@ void EnergyGaugeTip() {
     Font(0);
 }
 
+// The couple page's three notes, each while the mouse rests where the stage's mouse pass marked
+// it: over the date above the portraits, over the number beside it, and over the mark left of
+// the date (a titled note).
+void CouplePageTips() {
+    const CGUIDialog* d = FindGameDialog(71300);
+    if (!d || !d->IsVisible() || !IsRadioChecked(d, 71307)) return;
+    const uint8_t* marked = g_MyStage.m_abHoverPopup;
+    const int x = MouseX(), y = MouseY() + 30;
+    for (const auto& [flag, text] : {std::pair{marked[1], 160212}, std::pair{marked[2], 160213}}) {
+        if (!flag) continue;
+        Font(6);
+        Line(Text(text), kWhite, kOutline | kPlain);
+        Draw(x, y);
+        Font(0);
+    }
+    if (marked[3]) {
+        Font(5);
+        Title(Text(160210), kWhite, kOutlineCentre, kTitleScale);
+        Font(6);
+        Line(Text(160211), kWhite, kOutline | kPlain);
+        Draw(x, y);
+        Font(0);
+    }
+}
+
 }  // namespace
 
 void CToolTip::RenderTips() {
@@ -265,4 +292,5 @@ void CToolTip::RenderTips() {
     SetItem(-1, 0, 0);
     if (g_pControlMouseOver && g_nTheme != 0 && !HudTip()) return;
     EnergyGaugeTip();
+    CouplePageTips();
 }

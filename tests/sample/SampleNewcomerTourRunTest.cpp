@@ -1,6 +1,8 @@
 // The built client, headless on the sample data against the local servers, as a newcomer plays
 // it: the couple page's divorce of a character whose money covers the fee goes to the field
-// server, the window closes, and the server's grant shows nothing more.
+// server, the window closes, and the server's grant shows nothing more; the couple page's notes
+// name its values; the auction's windows, their buttons, the money they show and the sell
+// window's fee; the parcel service's three pages, each with its own words.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,11 +11,14 @@
 #include "platform/ImageFile.h"
 
 #include "support/HeadlessRun.h"
+#include "support/ItemPageMessages.h"
 #include "support/SampleCoupleServer.h"
 #include "support/SampleGuiSprites.h"
 #include "support/SampleLocalRun.h"
 #include "support/SampleMessengerPageArt.h"
 #include "support/SampleNpcWindowArt.h"
+#include "support/SampleParcelServer.h"
+#include "support/SamplePainter.h"
 #include "support/SampleWindowArt.h"
 
 namespace {
@@ -94,9 +99,13 @@ int TourTabPixels(const plat::image::Bitmap& bmp, const TourTab& t, uint32_t rgb
     return fixture::CountNearRgb(bmp, t.x + 2, t.y + 2, t.x + 14, t.y + fixture::kSampleAuctionSwitchH - 2, rgb);
 }
 
+// The sample purse, as the windows write it.
+constexpr const char* kTourPurse = "12,500";
+static_assert(fixture::kSampleEntryMoney == 12500, "the purse the runs see");
+
 // The elder's auction opens on its buy window, whose own button stands chosen and the sell
 // button not; the sell button switches to the sell window, and the two change places. Both
-// windows are titled and show no plain square.
+// windows are titled, show no plain square and show the player's money; the sell window its fee.
 TEST(SampleNewcomerTourRun, TheAuctionsButtonOfTheWindowShownStandsChosen) {
     std::string s = fixture::InTheWorldScript() + fixture::WalkWestScript(fixture::BesideTheElder());
     s += "+10 hold 32 57\n+100ms release 32 57\ndrawn \"Go to the helper\" move 450 325\n+10 click 450 325\n";
@@ -127,7 +136,112 @@ TEST(SampleNewcomerTourRun, TheAuctionsButtonOfTheWindowShownStandsChosen) {
             << c.dump << ": no title";
         for (const auto& [x, y] : fixture::PlainSquares(bmp, kTourAuctionX, kTourAuctionY, kTourAuctionX + 880, kTourAuctionY + 600))
             ADD_FAILURE() << c.dump << " shows a plain square at " << x << ", " << y;
+        // Both show the player's money, named, right-aligned before (757, 40) of the window.
+        const std::vector<std::string> drawn = fixture::DrawnTexts(run.dumps, c.dump);
+        EXPECT_TRUE(TourDraws(drawn, kTourPurse)) << c.dump << ": the money is not shown";
+        EXPECT_FALSE(TourDraws(drawn, "0")) << c.dump << ": a lone 0";
+        const int x = kTourAuctionX + fixture::kSampleAuctionGoldLabelX, y = kTourAuctionY + fixture::kSampleAuctionGoldLabelY;
+        EXPECT_GT(fixture::CountNearRgb(bmp, x, y, x + fixture::TextWidth("Gold"), y + fixture::TextHeight(),
+                                        fixture::kSampleParcelWordRgb),
+                  5)
+            << c.dump << ": the money is not named";
     }
+    // The sell window's fee is its chosen options' (the sample's first option of each list).
+    EXPECT_TRUE(TourDraws(fixture::DrawnTexts(run.dumps, "selling"), "100")) << "the fee of the chosen options";
+}
+
+// The places on the couple page the stage's mouse pass marks (the date above the portraits, the
+// number beside it, the mark left of the date: each hover box of the page's statics 71443 and
+// 71432), each with the note it shows.
+TEST(SampleNewcomerTourRun, TheCouplePagesNotesNameTheValuesTheMouseRestsOn) {
+    const struct {
+        const char* dump;
+        int x, y;  // in the window
+        const char* note;
+    } notes[] = {{"first_day", 200 + 100, 30 + 30, "The day you became a couple."},
+                 {"number", 300 + 100, 30 + 30, "The number of your couple."},
+                 {"mark", 200 + 57, 30 + 30, "Couple mark"}};
+    std::string s = fixture::InTheWorldScript() + TourCouplePageScript("opened");
+    for (const auto& n : notes) {
+        const std::string at = TourMessengerAt(n.x, n.y);
+        s += "+10 move " + at + "\ndrawn \"" + n.note + "\" dump " + n.dump + "\n";
+    }
+    s += "+10 move 1 1\ngone \"Couple mark\" dump last\n";
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampletournotes", s, &run));
+    for (const auto& n : notes) {
+        const std::vector<std::string> drawn = fixture::DrawnTexts(run.dumps, n.dump);
+        EXPECT_TRUE(TourDraws(drawn, n.note)) << n.dump;
+        EXPECT_TRUE(TourDraws(drawn, fixture::kSampleCouplePartner)) << n.dump << ": the page is gone";
+        for (const auto& other : notes)
+            if (&other != &n) EXPECT_FALSE(TourDraws(drawn, other.note)) << other.note << " drawn in " << n.dump;
+        for (const std::string& t : fixture::PlaceholderTexts(drawn)) ADD_FAILURE() << "\"" << t << "\" drawn in " << n.dump;
+    }
+    EXPECT_FALSE(TourDraws(fixture::DrawnTexts(run.dumps, "last"), "The day you became a couple.")) << "a note stays";
+}
+
+// The parcel service stands centred (320 x 310); a page shows with its tab's chosen look.
+constexpr int kTourParcelX = (1024 - 320) / 2, kTourParcelY = (768 - 310) / 2;
+std::string ParcelTabChosen(const fixture::SampleParcelPage& page) {
+    const uint32_t chosen =
+        fixture::WindowArtTabLook(page.caption, 2, fixture::kSampleParcelTabW)[4 * fixture::kSampleParcelTabW + 4] & 0xFFFFFF;
+    return fixture::PixelTrigger(kTourParcelX + page.x + 4, kTourParcelY + fixture::kSampleParcelTabY + 4, chosen);
+}
+
+// The parcel service the elder's talk opens on each of its three pages:
+// each page's words stand where it lays them, and no other page's; nothing is a placeholder.
+TEST(SampleNewcomerTourRun, TheParcelServicesPagesNameTheirFields) {
+    constexpr int x0 = kTourParcelX, y0 = kTourParcelY;
+    const std::vector<fixture::SampleParcelPage>& pages = fixture::SampleParcelPages();
+    ASSERT_EQ(pages.size(), 3u);
+    std::string s = fixture::InTheWorldScript() + fixture::WalkWestScript(fixture::BesideTheElder());
+    s += "+10 hold 32 57\n+100ms release 32 57\ndrawn \"Go to the helper\" move 453 382\n+10 click 453 382\n";
+    s += ParcelTabChosen(pages[0]) + "move 1 1\n+10 dump page0\n";
+    for (size_t n = 1; n < pages.size(); ++n) {
+        const std::string tab = std::to_string(x0 + pages[n].x + fixture::kSampleParcelTabW / 2) + " " +
+                                std::to_string(y0 + fixture::kSampleParcelTabY + fixture::kSampleParcelTabH / 2);
+        s += "+10 move " + tab + "\n+10 click " + tab + "\n" + ParcelTabChosen(pages[n]) + "dump page" + std::to_string(n) + "\n";
+        // On the receive page, its first parcel picked (the first of its slots, at (56, 141)):
+        // who sent it and its gold come beside their words, the parcel in its frame.
+        if (n == 1) {
+            const std::string parcel = std::to_string(x0 + 56 + 16) + " " + std::to_string(y0 + 141 + 16);
+            s += "+10 move " + parcel + "\n+10 click " + parcel + "\ndrawn \"" + fixture::SampleParcels().front().sender +
+                 "\" dump picked\n";
+        }
+    }
+    s += "+10 hold 27 1\n+100ms release 27 1\n+400ms hold 27 1\n+100ms release 27 1\n+10 dump last\n";
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampletourparcel", s, &run));
+    const auto wordPixels = [&](const plat::image::Bitmap& bmp, const fixture::SampleParcelWord& w) {
+        return fixture::CountNearRgb(bmp, x0 + w.x, y0 + w.y, x0 + w.x + fixture::TextWidth(w.text),
+                                     y0 + w.y + fixture::TextHeight(), fixture::kSampleParcelWordRgb);
+    };
+    for (size_t n = 0; n < pages.size(); ++n) {
+        const std::string dump = "page" + std::to_string(n);
+        plat::image::Bitmap bmp;
+        ASSERT_TRUE(fixture::ReadPng(run.dumps / (dump + ".png"), bmp)) << dump;
+        for (size_t other = 0; other < pages.size(); ++other)
+            for (const fixture::SampleParcelWord& w : pages[other].words) {
+                if (other == n) EXPECT_GT(wordPixels(bmp, w), 5) << pages[n].caption << " lacks \"" << w.text << "\"";
+                else EXPECT_EQ(wordPixels(bmp, w), 0) << pages[n].caption << " shows " << pages[other].caption << "'s \"" << w.text << "\"";
+            }
+        for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, dump)))
+            ADD_FAILURE() << "\"" << t << "\" drawn in " << dump;
+        for (const auto& [x, y] : fixture::PlainSquares(bmp, x0, y0, x0 + 320, y0 + 310))
+            ADD_FAILURE() << dump << " shows a plain square at " << x << ", " << y;
+    }
+    const std::vector<std::string> picked = fixture::DrawnTexts(run.dumps, "picked");
+    EXPECT_TRUE(TourDraws(picked, std::to_string(fixture::kSampleParcelGold))) << "the parcel's gold";
+    for (const std::string& t : fixture::PlaceholderTexts(picked)) ADD_FAILURE() << "\"" << t << "\" drawn in picked";
+    // The parcel picked stands in its frame, which rings its slot from 6 left of and 7 above it.
+    plat::image::Bitmap bmp;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "picked.png", bmp));
+    for (const auto& [x, y] : fixture::PlainSquares(bmp, x0, y0, x0 + 320, y0 + 310))
+        ADD_FAILURE() << "picked shows a plain square at " << x << ", " << y;
+    const int ringX = x0 + 56 - 6, ringY = y0 + 141 - 7;
+    EXPECT_GT(fixture::CountNearRgb(bmp, ringX, ringY, ringX + fixture::kSampleParcelPickW, ringY + 2, fixture::kWindowTitleRgb),
+              fixture::kSampleParcelPickW)
+        << "the parcel picked has no frame round it";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "support/FixtureDir.h"
 #include "support/SamplePainter.h"
 #include "support/SampleWindowArt.h"
+#include "support/SpriteWriter.h"
 
 namespace fixture {
 namespace {
@@ -56,10 +57,7 @@ const std::vector<WindowArtButtonRow>& NpcWindowButtons() {
         // The dungeon's ranking: the way on to its token window.
         {"Btn_Infdun_Enter.spr", 110, 34, 0x306040, "Enter", false},
         {"btn_Cancel_w56.spr", 56, 20, 0x603030, "Cancel", false},
-        // The parcel service: its three pages and its buttons.
-        {"btn_ParcelServiceSendTab.spr", 64, 22, 0, "Send", true},
-        {"btn_ParcelServiceRecvTab.spr", 64, 22, 0, "Receive", true},
-        {"btn_ParcelServicePetTab.spr", 64, 22, 0, "Pet", true},
+        // The parcel service's buttons (its three tabs are written with their pages, below).
         {"btn_ParcelServiceSend.spr", 54, 22, 0x306040, "Send", false},
         {"btn_ParcelServiceCancel.spr", 54, 22, 0x603030, "Cancel", false},
         {"btn_ParcelServiceRecv.spr", 54, 22, 0x306040, "Take", false},
@@ -113,7 +111,9 @@ WindowArtPixels NpcWindowGroundPixels(const WindowArtGroundLook& g) {
                                 {108, 169, 240, 186}, {108, 195, 240, 212}, {35, 254, 269, 273}, {35, 283, 269, 302}};
         for (const auto& c : cells) WindowArtCell(px, g.w, c[0], c[1], c[2] - c[0], c[3] - c[1]);
         WindowArtCell(px, g.w, 285, 115, 486, 394);
+        WindowArtLabel(px, g.w, g.h, kSampleAuctionGoldLabelX, kSampleAuctionGoldLabelY, "Gold");
     } else if (sprite == "dialog_auction_sell.spr") {
+        WindowArtLabel(px, g.w, g.h, kSampleAuctionGoldLabelX, kSampleAuctionGoldLabelY, "Gold");
         // The bag's page on the left with the item to sell and its price under it, the list of
         // the player's lots on the right, and the five paid options (each named above its list)
         // with the fee under the bag.
@@ -211,8 +211,67 @@ bool WriteAuctionSwitchNpcWindowArt(const std::filesystem::path& main) {
     return true;
 }
 
+const std::vector<SampleParcelPage>& SampleParcelPages() {
+    static const std::vector<SampleParcelPage> pages = {
+        // The letter: the item it carries, the gold sent with it (its box ticks the gold on),
+        // the fee the item costs, and whom it goes to.
+        {"btn_ParcelServiceSendTab.spr", "Send", 10,
+         {{16, 182, "Item"}, {138, 148, "Gold"}, {138, 184, "Fee"}, {138, 207, "To"}},
+         {{50, 171, 36, 36}, {171, 160, 108, 20}, {168, 204, 118, 20}}},
+        // The parcels received, and of the one picked who sent it and its gold (when it was
+        // sent says so itself).
+        {"btn_ParcelServiceRecvTab.spr", "Receive", 77, {{120, 123, "Parcels for you"}, {90, 223, "By"}, {192, 223, "Gold"}}, {}},
+        // A pet: its fee and whom it goes to, picked from the list.
+        {"btn_ParcelServicePetTab.spr", "Pet", 144, {{160, 185, "Fee"}, {152, 207, "To"}}, {{168, 201, 129, 25}}},
+    };
+    return pages;
+}
+
+namespace {
+
+std::vector<uint8_t> ParcelTabBytes(const SampleParcelPage& page) {
+    const int w = kSampleParcelPageRight - page.x, h = kSampleParcelPageBottom - kSampleParcelTabY;
+    WindowArtPixels over(static_cast<size_t>(w) * h, 0);
+    const WindowArtPixels chosen = WindowArtTabLook(page.caption, 2, kSampleParcelTabW);
+    for (int y = 0; y < kSampleParcelTabH; ++y)
+        for (int x = 0; x < kSampleParcelTabW; ++x)
+            over[static_cast<size_t>(y) * w + x] = chosen[static_cast<size_t>(y) * kSampleParcelTabW + x];
+    for (const SampleParcelField& f : page.fields) WindowArtCell(over, w, f.x - page.x, f.y - kSampleParcelTabY, f.w, f.h);
+    for (const SampleParcelWord& word : page.words)
+        DrawText(over, w, h, word.x - page.x, word.y - kSampleParcelTabY, word.text, kSampleParcelWordRgb);
+    return WriteSprite(page.sprite, "sample",
+                       {WindowArtPicture(kSampleParcelTabW, kSampleParcelTabH, WindowArtTabLook(page.caption, 0, kSampleParcelTabW)),
+                        WindowArtPicture(w, h, over)});
+}
+
+// The received list's pictures: the frame round the parcel picked (drawn from 6 left of and 7
+// above its slot, so it rings the slot's 32 x 32 with room to spare) and a parcel of gold alone.
+std::vector<uint8_t> ParcelImageBytes() {
+    WindowArtPixels ring(static_cast<size_t>(kSampleParcelPickW) * kSampleParcelPickH, 0);
+    Frame(ring, kSampleParcelPickW, 0, 0, kSampleParcelPickW, kSampleParcelPickH, 0xFF000000u | kWindowTitleRgb);
+    Frame(ring, kSampleParcelPickW, 1, 1, kSampleParcelPickW - 1, kSampleParcelPickH - 1, 0xFF000000u | kWindowTitleRgb);
+    constexpr int side = 32;
+    WindowArtPixels gold(static_cast<size_t>(side) * side, 0);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const int dx = 2 * x + 1 - side, dy = 2 * y + 1 - side;
+            if (dx * dx + dy * dy <= (side - 6) * (side - 6)) gold[static_cast<size_t>(y) * side + x] = 0xFFE0C050;
+        }
+    return WriteSprite("ParcelService_Image.spr", "sample",
+                       {WindowArtPicture(kSampleParcelPickW, kSampleParcelPickH, ring), WindowArtPicture(side, side, gold)});
+}
+
+}  // namespace
+
 bool WriteSampleNpcWindowArt(const std::filesystem::path& localeRoot) {
     if (!WriteAuctionSwitchNpcWindowArt(localeRoot / "Ui" / "Main")) return false;
+    try {
+        for (const SampleParcelPage& page : SampleParcelPages())
+            WriteAll(localeRoot / "Ui" / "Main" / page.sprite, ParcelTabBytes(page));
+        WriteAll(localeRoot / "Ui" / "Main" / "ParcelService_Image.spr", ParcelImageBytes());
+    } catch (...) {
+        return false;
+    }
     return WriteWindowArtSet(localeRoot / "Ui" / "Main", SampleNpcWindowGrounds(), NpcWindowGroundPixels, NpcWindowButtons());
 }
 

@@ -5,6 +5,7 @@
 // dungeon's ranking with its token window, and
 // the event NPC's exchange and festival window, each on a ground titled with its name and laid
 // out for its controls, and their buttons and tabs captioned; the auction's buttons too.
+#include <cstdint>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -22,6 +23,38 @@ constexpr int kSampleAuctionSwitchW = 90, kSampleAuctionSwitchH = 22;
 inline std::vector<std::pair<const char*, const char*>> SampleAuctionSwitch() {
     return {{"radio_auction_buy.spr", "Buy"}, {"radio_auction_sell.spr", "Sell"}};
 }
+
+// The parcel window's three pages share its one ground, so each page's words and fields come
+// with its tab: the tab's chosen look (frame 1, drawn only while its page shows) reaches over
+// the page below it, see-through but for them; its plain look (frame 0, which also sizes the
+// tab) is the tab alone. A tab draws from where it stands, so a page's words lie right of its
+// tab's left edge (the pet page's slot, left of its tab, has none). Places are in the window.
+struct SampleParcelWord {
+    int x, y;
+    const char* text;
+};
+struct SampleParcelField {
+    int x, y, w, h;
+};
+struct SampleParcelPage {
+    const char* sprite;
+    const char* caption;
+    int x;  // where its tab stands; every tab at y kSampleParcelTabY
+    std::vector<SampleParcelWord> words;
+    std::vector<SampleParcelField> fields;
+};
+// Their words are in the windows' label colour.
+constexpr uint32_t kSampleParcelWordRgb = 0xC8D0E0;
+constexpr int kSampleParcelTabY = 28, kSampleParcelTabW = 64, kSampleParcelTabH = 22;
+// The pages' panel ends here (the ground's cell under them).
+constexpr int kSampleParcelPageRight = 310, kSampleParcelPageBottom = 268;
+const std::vector<SampleParcelPage>& SampleParcelPages();
+
+// The frame round the parcel picked in the received list.
+constexpr int kSampleParcelPickW = 44, kSampleParcelPickH = 46;
+
+// Both auction windows name the money they show right-aligned before (757, 40).
+constexpr int kSampleAuctionGoldLabelX = 650, kSampleAuctionGoldLabelY = 40;
 
 // Writes them into localeRoot/Ui/Main, over the plain interface sprites.
 bool WriteSampleNpcWindowArt(const std::filesystem::path& localeRoot);

@@ -12,6 +12,9 @@ std::vector<ParcelSample> SampleParcels() {
     ParcelSample blade;
     blade.itemId = 8100001;
     blade.sender = "Brisk";
+    // Sent with some gold, on the first day of 2026 (12:00 UTC).
+    blade.amount = kSampleParcelGold;
+    blade.sentAt = 1767268800;
     return {blade};
 }
 

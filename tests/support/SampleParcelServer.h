@@ -3,6 +3,7 @@
 // parcel window (the recipient check 631, the parcel 719, the take 721, the received list 722)
 // is logged with its bytes, and the received list is answered with the sample's parcels (720).
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ class LoopbackFieldPeer;
 
 // What waits for the sample character: a short blade from the second player.
 std::vector<ParcelSample> SampleParcels();
+// The gold sent with it.
+constexpr int64_t kSampleParcelGold = 500;
 
 class SampleParcelServer {
 public:

@@ -199,6 +199,12 @@ std::vector<std::pair<int32_t, std::string>> SampleWindowTexts() {
         {1022017, "You cannot do that now."},
         // The divorce window's refusal when the player's money falls short of the fee.
         {1080138, "Not enough money."},
+        // The couple page's notes while the mouse rests over the date above the portraits, the
+        // number beside it, and the mark left of the date.
+        {160212, "The day you became a couple."},
+        {160213, "The number of your couple."},
+        {160210, "Couple mark"},
+        {160211, "Worn beside both your names."},
     };
 }
 

@@ -25,6 +25,8 @@
 #include "stage/MyStage.h"
 #include "stage/MyStageMethods.h"
 #include "ui/StaticRenderEventState.h"
+#include "ui/StaticRenderStatus.h"
+#include "ui/handlers/auction/AuctionTabs.h"
 #include "StaticRenderFixture.h"
 
 namespace {
@@ -87,27 +89,41 @@ TEST_F(EventCards, TheHelpLinesFollowTheFirstLineFlag) {
     EXPECT_EQ(lines[2].y - lines[0].y, 28);
 }
 
-TEST_F(EventCards, AmountsAreRightAlignedByHand) {
-    CGUIStatic* buy = Add(70693, 20, 40);
-    buy->SetSize(100, 16);
-    g_EventWindowValues.ai64Amount70692[0] = 1234567;
-    g_EventWindowValues.ai64Amount70692[1] = 5;
-    std::vector<Line> lines = Lines(*buy);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].text, "1,234,567");
-    EXPECT_EQ(lines[0].x, 120 + 100 - g_pFontManager->GetTextWidth(u"1,234,567") - 5);
-    EXPECT_EQ(lines[0].y, 143);
-    g_EventWindowValues.bAltAmount70692 = true;
-    lines = Lines(*buy);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].text, "5");
-    CGUIStatic* sell = Add(70723, 20, 60);
-    sell->SetSize(100, 16);
-    g_EventWindowValues.i64Amount70712 = -20000;
-    lines = Lines(*sell);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].text, "-20,000");
-    EXPECT_EQ(lines[0].x, 120 + 100 + 148 - g_pFontManager->GetTextWidth(u"-20,000"));
+// The auction's money line (70693) shows the money as the bag's does, the inspected character's
+// while another is inspected; its registration's fee (70723) the sum of its chosen options'
+// fees. Both right-aligned by hand, each at its own edge.
+TEST_F(EventCards, TheAuctionsMoneyAndFeeAreTheRealValues) {
+    CGUIStatic* money = Add(70693, 20, 40);
+    money->SetSize(100, 16);
+    CGUIStatic* fee = Add(70723, 20, 60);
+    fee->SetSize(100, 16);
+    const struct {
+        int64_t own, other, total;
+        bool inspecting;
+        const char *money, *fee;
+    } cases[] = {{1234567, 5, 100, false, "1,234,567", "100"},
+                 {1234567, 5, 2500, true, "5", "2,500"},
+                 {0, 0, -20000, false, "0", "-20,000"}};
+    for (const auto& c : cases) {
+        g_MyInfoState.m_i64Money = c.own;
+        g_OtherSheet.nMoney = c.other;
+        g_bViewOtherInfo = c.inspecting ? 1 : 0;
+        g_nAuctionFeeTotal = c.total;
+        std::vector<Line> lines = Lines(*money);
+        ASSERT_EQ(lines.size(), 1u) << c.money;
+        EXPECT_EQ(lines[0].text, c.money);
+        const std::u16string m(c.money, c.money + std::strlen(c.money));
+        EXPECT_EQ(lines[0].x, 120 + 100 - g_pFontManager->GetTextWidth(m.c_str()) - 5);
+        EXPECT_EQ(lines[0].y, 143);
+        lines = Lines(*fee);
+        ASSERT_EQ(lines.size(), 1u) << c.fee;
+        EXPECT_EQ(lines[0].text, c.fee);
+        const std::u16string f(c.fee, c.fee + std::strlen(c.fee));
+        EXPECT_EQ(lines[0].x, 120 + 100 + 148 - g_pFontManager->GetTextWidth(f.c_str()));
+    }
+    g_bViewOtherInfo = 0;
+    g_OtherSheet = StatusSheetValues{};
+    g_nAuctionFeeTotal = 0;
 }
 
 TEST_F(EventCards, TheTwoResultTablesPlaceTheFirstValueApart) {

@@ -426,8 +426,6 @@ TEST_F(EventStatics, EveryIdSurvivesOddState) {
     v.anGauge70812[2] = -2147483647 - 1;
     v.nGauge70820 = -2147483647 - 1;
     v.nSkill70820 = 2147483647;
-    v.ai64Amount70692[1] = INT64_MIN;
-    v.bAltAmount70692 = true;
     v.bPicture70800 = true;
     v.pPicture70800 = one.get();
     v.pCounterDigits = one.get();

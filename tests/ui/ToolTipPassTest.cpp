@@ -12,6 +12,8 @@
 #include "media/device/MediaFile.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
+#include "gui/CGUIRadioButton.h"
+#include "stage/MyStage.h"
 #include "support/SpriteWriter.h"
 #include "ui/QuickSlotEntry.h"
 #include "ui/CGUIListBoxTree.h"
@@ -25,7 +27,8 @@ const std::vector<std::pair<int32_t, std::string>> kTexts = {
     {1090088, "%d min"}, {151000, "Health"},  {110003, "Bag"},      {1015080, "Drop a skill"},
     {1015249, "Empty"},  {1015226, "%.2f%% +%d"}, {1015248, "Marker"}, {160006, "Energy"},
     {220000, "Kind"},    {1090028, "Passive"}, {220003, "Weapon"},   {101000, "Any"},
-    {220007, "Lv %d"},   {130000, "Learn"},
+    {220007, "Lv %d"},   {130000, "Learn"},  {160210, "Mark"},    {160211, "What it means"},
+    {160212, "First day"}, {160213, "Number"},
 };
 
 class Pass : public tiptest::TipTest {
@@ -246,6 +249,49 @@ TEST_F(Pass, AMarkerNameFromOutsideCannotOpenAColourSpan) {
     EXPECT_EQ(b.Texts()[0], "Marker ");
     EXPECT_EQ(b.Texts()[1], "(0x00FF00)X");
     EXPECT_EQ(b.lines[1].colour, 0xFFFFFF00u) << "the box's own yellow, not the name's green";
+}
+
+// The couple page's notes: each shows while the stage's mouse pass has marked its place, below
+// the mouse, only while the messenger shows its couple page.
+TEST_F(Pass, TheCouplePagesNotesShowWhereTheMouseRestsOnThem) {
+    CGUIDialog* messenger = MakeDialog(71300, 100, 100, 450, 378);
+    messenger->SetVisible(true);
+    ASSERT_TRUE(messenger->AddRadioButton(71301, 1, 10, 28, nullptr, 0, false, false));
+    ASSERT_TRUE(messenger->AddRadioButton(71307, 1, 365, 28, nullptr, 0, false, true));
+    MouseAt(400, 160);
+    const struct {
+        bool first, second, third;
+        std::vector<std::vector<std::string>> boxes;
+    } cases[] = {{false, false, false, {}},
+                 {true, false, false, {{"First day"}}},
+                 {false, true, false, {{"Number"}}},
+                 {false, false, true, {{"Mark", "What it means"}}},
+                 {true, true, false, {{"First day"}, {"Number"}}}};
+    for (const auto& c : cases) {
+        g_MyStage.m_abHoverPopup[1] = c.first;
+        g_MyStage.m_abHoverPopup[2] = c.second;
+        g_MyStage.m_abHoverPopup[3] = c.third;
+        Caught().clear();
+        g_ToolTip.RenderTips();
+        ASSERT_EQ(Boxes().size(), c.boxes.size()) << c.first << c.second << c.third;
+        for (size_t i = 0; i < c.boxes.size(); ++i) {
+            EXPECT_EQ(Boxes()[i].Texts(), c.boxes[i]);
+            EXPECT_EQ(Boxes()[i].x, 400);
+            EXPECT_EQ(Boxes()[i].y, 190) << "30 below the mouse";
+        }
+    }
+    // Another page of the messenger, or the messenger hidden: no note, whatever is marked.
+    g_MyStage.m_abHoverPopup[1] = 1;
+    static_cast<CGUIRadioButton*>(messenger->GetControl(71307, GUI_CONTROL_RADIOBUTTON))->SetChecked(false);
+    Caught().clear();
+    g_ToolTip.RenderTips();
+    EXPECT_TRUE(Boxes().empty()) << "another page";
+    static_cast<CGUIRadioButton*>(messenger->GetControl(71307, GUI_CONTROL_RADIOBUTTON))->SetChecked(true);
+    messenger->SetVisible(false);
+    Caught().clear();
+    g_ToolTip.RenderTips();
+    EXPECT_TRUE(Boxes().empty()) << "the messenger hidden";
+    for (uint8_t& flag : g_MyStage.m_abHoverPopup) flag = 0;
 }
 
 }  // namespace
