@@ -131,7 +131,15 @@ TEST_F(ParticlePlaceRoundTest, BlocksThatEndWhileTheListIsWalkedGoAndTheOthersKe
         std::vector<tagPARTICLELIST*> left;
         auto& list = mgr.Layer(0);
         list.First();
-        while (tagPARTICLELIST* n = list.Next()) left.push_back(n);
+        // The walks fetch the block after the cursor's: it is the one the walk takes next.
+        std::vector<tagPARTICLELIST*> ahead;
+        while (tagPARTICLELIST* n = list.Next()) {
+            EXPECT_EQ(list.Cursor()->m_Data, n) << c.name;
+            if (!left.empty()) EXPECT_EQ(ahead.back(), n) << c.name;
+            left.push_back(n);
+            ahead.push_back(list.Cursor()->m_pNext ? list.Cursor()->m_pNext->m_Data : nullptr);
+        }
+        if (!ahead.empty()) EXPECT_EQ(ahead.back(), nullptr) << c.name;
         std::vector<tagPARTICLELIST*> want;
         for (int b = 0; b < 8; ++b) {
             bool ends = false;
