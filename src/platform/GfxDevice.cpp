@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <atomic>
+#include <new>
 #include <cmath>
 #include <condition_variable>
 #include <cstddef>
@@ -2521,6 +2522,26 @@ namespace {
 
 std::atomic<bool> g_keptSamplesOn{true};  // SetKeptSamples
 
+// Kept planes start on a cache line, and their rows are whole blocks of kRowBlock pixels: a
+// block the row kernels read then lies in one line, or two of a 64-byte read, instead of
+// straddling one more (the allocator's 16-byte alignment made nearly every 64-byte read of
+// the kept rows a split one).
+template <class T>
+struct PlaneAllocator {
+    using value_type = T;
+    static constexpr std::align_val_t kAlign{64};
+    PlaneAllocator() = default;
+    template <class U>
+    PlaneAllocator(const PlaneAllocator<U>&) {}
+    T* allocate(size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), kAlign)); }
+    void deallocate(T* p, size_t) { ::operator delete(p, kAlign); }
+    template <class U>
+    bool operator==(const PlaneAllocator<U>&) const {
+        return true;
+    }
+};
+using PlaneWords = std::vector<uint16_t, PlaneAllocator<uint16_t>>;
+
 // A turned quad's pixels as the span path sampled them, before shading and blending, with the
 // rows' runs they go to, counted from a whole pixel of the quad. A quad on the corner grid
 // whose corners lie the same way within their pixels over the same texels samples the same
@@ -2545,7 +2566,7 @@ struct TurnedPicture {
     // Per box row, its a, r, g and b planes of `stride` pixels (a multiple of kRowBlock, clear
     // black past bw), as the stretch path's rows are.
     int stride = 0;
-    std::vector<uint16_t> box;
+    PlaneWords box;
     std::vector<Run> runs;
     size_t RowWords() const { return 4 * static_cast<size_t>(stride); }
     uint16_t* At(int dx, int dy) { return box.data() + static_cast<size_t>(dy - by) * RowWords() + (dx - bx); }
@@ -2858,7 +2879,7 @@ inline void ShadeWrite(const Pipe& p, uint32_t t, uint8_t* dst, float* dz, float
 }
 
 // Texture rows filtered along x by the stretch path, two at a time, kept between draws.
-thread_local std::vector<uint16_t> g_filtered;
+thread_local PlaneWords g_filtered;
 // Their columns' texel windows.
 thread_local raster::ColumnWindows g_colWindows;
 
@@ -2875,12 +2896,12 @@ struct FilteredRows {
     int firstRow = 0, lastRow = -1;
     std::vector<int32_t> c0, c1;
     std::vector<uint16_t> cw;
-    std::vector<uint16_t> planes;  // four planes of `stride` per texture row held
+    PlaneWords planes;  // four planes of `stride` per texture row held
     std::vector<uint8_t> held;     // per texture row held: filtered already
     // The target rows of the last draw lerped from the filtered rows, by their taps: a sprite
     // drawn again at one scale lerps the same rows with the same weights.
     std::vector<Tap> lerpTaps;
-    std::vector<uint16_t> lerped;  // four planes of `stride` per target row
+    PlaneWords lerped;  // four planes of `stride` per target row
     // The row line whose taps lerpTaps are, and its generation then (none: compare the taps).
     const TapLineCache::Line* lerpLine = nullptr;
     uint64_t lerpGeneration = 0;
