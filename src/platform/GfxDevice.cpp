@@ -1928,7 +1928,20 @@ void Device::SetVertexShaderConstantF(int start, const float* data, int count) {
     for (int i = 0; i < count; ++i) {
         const int r = start + i;
         if (r < 0 || r >= 16) continue;
+#if defined(__SSE2__)
+        // The caller has just stored the floats one by one: a read of the four at once would
+        // wait for those stores to land. Read one by one (kept apart from each other, so that
+        // they are not joined into that one read) and stored as one row, which the sprite
+        // program reads whole.
+        float f[4];
+        for (int k = 0; k < 4; ++k) {
+            f[k] = data[4 * i + k];
+            __asm__("" : "+x"(f[k]));
+        }
+        _mm_storeu_ps(m_const[r], _mm_setr_ps(f[0], f[1], f[2], f[3]));
+#else
         std::memcpy(m_const[r], data + 4 * i, sizeof(float) * 4);
+#endif
         written |= 1u << r;
     }
     NoteConstants(0, written);
