@@ -393,9 +393,14 @@ void CParticleManager::Update(int32_t areaW, int32_t areaH, int32_t, int32_t) {
     g_nAreaH = areaH;
     for (auto& list : m_Layers) {
         list.First();
+        // A block whose particles have all ended goes as soon as it is updated: the update of a
+        // block touches only its own particles (the blocks it adds go at the list's end, and are
+        // walked and updated in turn), so this is the list a second walk after the update would
+        // leave, without walking the blocks again.
         while (tagPARTICLELIST* block = list.Next()) {
             FetchNextBlock(list);
             m_fGravity = block->gravity;
+            bool any = false;
             for (int i = 0; i < block->count; ++i) {
                 tagPARTICLE& p = block->particles[i];
                 if (!p.alive) continue;
@@ -405,12 +410,8 @@ void CParticleManager::Update(int32_t areaW, int32_t areaH, int32_t, int32_t) {
                     if (block->collide && p.life != 0) p.Collide(block->timeStep, block->restitution);
                 }
                 p.Animate();
+                any = any || p.alive;
             }
-        }
-        list.First();
-        while (tagPARTICLELIST* block = list.Next()) {
-            bool any = false;
-            for (int i = 0; i < block->count; ++i) any = any || block->particles[i].alive;
             if (any) continue;
             list.RemoveCurrent();
             block->~tagPARTICLELIST();
