@@ -21,6 +21,7 @@
 #endif
 
 #include "platform/GfxConverted.h"
+#include "platform/GfxMath.h"
 #include "platform/GfxDeviceSpriteProgram.h"
 #include "platform/GfxPublished.h"
 #include "platform/GfxRaster.h"
@@ -2348,7 +2349,7 @@ public:
         // counted from 0: a sprite drawn at the centre of any pixel at one size shares it.
         constexpr float kExact = 4194304.0f;  // 2^22
         if (std::fabs(origin) < kExact && std::fabs(static_cast<float>(first)) + static_cast<float>(n) < kExact &&
-            origin * 2.0f == std::floor(origin * 2.0f)) {
+            IsWholeFloat(origin * 2.0f)) {
             origin -= static_cast<float>(first);
             first = 0;
         }
@@ -2436,7 +2437,7 @@ bool RectCover(const Surface& rt, const V* v, int by0, int by1, int& x0, int& x1
     const float xl = std::min(xa, xb), xr = std::max(xa, xb), yt = std::min(ya, yb), ybm = std::max(ya, yb);
     // Clamped before the conversion so that far-off rectangles stay in the integer range.
     auto edge = [](float v, int limit) {
-        return static_cast<int>(std::ceil(std::clamp(v, -1.0f, static_cast<float>(limit) + 1.0f)));
+        return CeilOfFloat(std::clamp(v, -1.0f, static_cast<float>(limit) + 1.0f));
     };
     x0 = std::max(edge(xl, W), 0);
     x1 = std::min(edge(xr, W), W);
@@ -2637,8 +2638,9 @@ bool OnCornerGrid(const Pipe& p, const V* v, int by0, int by1, V* on, int& ox, i
         on[i] = v[i];
         // The differences from the whole pixel are exact, and so are their products with a
         // power of two and the sums back.
-        on[i].x = fx + std::nearbyint((v[i].x - fx) * kCornerGrid) / kCornerGrid;
-        on[i].y = fy + std::nearbyint((v[i].y - fy) * kCornerGrid) / kCornerGrid;
+        // Each product lies in [+0, 60 x 256] (a difference of equal values is +0).
+        on[i].x = fx + NearestOfSmall((v[i].x - fx) * kCornerGrid) / kCornerGrid;
+        on[i].y = fy + NearestOfSmall((v[i].y - fy) * kCornerGrid) / kCornerGrid;
     }
     return true;
 }
