@@ -65,6 +65,9 @@ public:
         return m_pCursor->m_Data;
     }
     int32_t Count() const { return m_nCount; }
+    // The node Next gave last (the head before the first): a walk may look at the nodes after
+    // it without moving the cursor.
+    const CNode<T>* Cursor() const { return m_pCursor; }
 
 private:
     // Takes n out of the list; the cursor steps back to its predecessor.

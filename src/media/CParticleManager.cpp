@@ -23,6 +23,17 @@ ParticleHitShapeReader g_pfnHitShape = nullptr;
 namespace {
 int Trunc(float v) { return static_cast<int>(v); }
 
+// The blocks are each allocated on their own, and the drawing between two of them pushes the
+// next one and its list node out of the caches: a walk stalled on each. While the cursor's
+// block is walked, the next block and the node after it are fetched.
+void FetchNextBlock(const CList<tagPARTICLELIST*>& list) {
+    const CNode<tagPARTICLELIST*>* next = list.Cursor()->m_pNext;
+    if (!next) return;
+    __builtin_prefetch(next->m_pNext);
+    const char* block = reinterpret_cast<const char*>(next->m_Data);
+    for (size_t at = 0; at < sizeof(tagPARTICLELIST); at += 64) __builtin_prefetch(block + at);
+}
+
 bool KindCreatedBelow30(int32_t kind) {
     switch (kind) {
     case 1002: case 1010: case 1035: case 1051: case 1058: case 1059: return true;
@@ -382,8 +393,14 @@ void CParticleManager::Update(int32_t areaW, int32_t areaH, int32_t, int32_t) {
     g_nAreaH = areaH;
     for (auto& list : m_Layers) {
         list.First();
+        // A block whose particles have all ended goes as soon as it is updated: the update of a
+        // block touches only its own particles (the blocks it adds go at the list's end, and are
+        // walked and updated in turn), so this is the list a second walk after the update would
+        // leave, without walking the blocks again.
         while (tagPARTICLELIST* block = list.Next()) {
+            FetchNextBlock(list);
             m_fGravity = block->gravity;
+            bool any = false;
             for (int i = 0; i < block->count; ++i) {
                 tagPARTICLE& p = block->particles[i];
                 if (!p.alive) continue;
@@ -393,12 +410,8 @@ void CParticleManager::Update(int32_t areaW, int32_t areaH, int32_t, int32_t) {
                     if (block->collide && p.life != 0) p.Collide(block->timeStep, block->restitution);
                 }
                 p.Animate();
+                any = any || p.alive;
             }
-        }
-        list.First();
-        while (tagPARTICLELIST* block = list.Next()) {
-            bool any = false;
-            for (int i = 0; i < block->count; ++i) any = any || block->particles[i].alive;
             if (any) continue;
             list.RemoveCurrent();
             block->~tagPARTICLELIST();
@@ -413,6 +426,7 @@ void CParticleManager::Render(const RECT& view, int32_t layer, uint8_t r, uint8_
     auto& list = m_Layers[layer];
     list.First();
     while (tagPARTICLELIST* block = list.Next()) {
+        FetchNextBlock(list);
         for (int i = 0; i < block->count; ++i) {
             tagPARTICLE& p = block->particles[i];
             if (!p.alive) continue;

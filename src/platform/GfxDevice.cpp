@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <atomic>
+#include <new>
 #include <cmath>
 #include <condition_variable>
 #include <cstddef>
@@ -20,6 +21,7 @@
 #endif
 
 #include "platform/GfxConverted.h"
+#include "platform/GfxMath.h"
 #include "platform/GfxDeviceSpriteProgram.h"
 #include "platform/GfxPublished.h"
 #include "platform/GfxRaster.h"
@@ -1927,7 +1929,20 @@ void Device::SetVertexShaderConstantF(int start, const float* data, int count) {
     for (int i = 0; i < count; ++i) {
         const int r = start + i;
         if (r < 0 || r >= 16) continue;
+#if defined(__SSE2__)
+        // The caller has just stored the floats one by one: a read of the four at once would
+        // wait for those stores to land. Read one by one (kept apart from each other, so that
+        // they are not joined into that one read) and stored as one row, which the sprite
+        // program reads whole.
+        float f[4];
+        for (int k = 0; k < 4; ++k) {
+            f[k] = data[4 * i + k];
+            __asm__("" : "+x"(f[k]));
+        }
+        _mm_storeu_ps(m_const[r], _mm_setr_ps(f[0], f[1], f[2], f[3]));
+#else
         std::memcpy(m_const[r], data + 4 * i, sizeof(float) * 4);
+#endif
         written |= 1u << r;
     }
     NoteConstants(0, written);
@@ -2334,7 +2349,7 @@ public:
         // counted from 0: a sprite drawn at the centre of any pixel at one size shares it.
         constexpr float kExact = 4194304.0f;  // 2^22
         if (std::fabs(origin) < kExact && std::fabs(static_cast<float>(first)) + static_cast<float>(n) < kExact &&
-            origin * 2.0f == std::floor(origin * 2.0f)) {
+            IsWholeFloat(origin * 2.0f)) {
             origin -= static_cast<float>(first);
             first = 0;
         }
@@ -2422,7 +2437,7 @@ bool RectCover(const Surface& rt, const V* v, int by0, int by1, int& x0, int& x1
     const float xl = std::min(xa, xb), xr = std::max(xa, xb), yt = std::min(ya, yb), ybm = std::max(ya, yb);
     // Clamped before the conversion so that far-off rectangles stay in the integer range.
     auto edge = [](float v, int limit) {
-        return static_cast<int>(std::ceil(std::clamp(v, -1.0f, static_cast<float>(limit) + 1.0f)));
+        return CeilOfFloat(std::clamp(v, -1.0f, static_cast<float>(limit) + 1.0f));
     };
     x0 = std::max(edge(xl, W), 0);
     x1 = std::min(edge(xr, W), W);
@@ -2521,6 +2536,26 @@ namespace {
 
 std::atomic<bool> g_keptSamplesOn{true};  // SetKeptSamples
 
+// Kept planes start on a cache line, and their rows are whole blocks of kRowBlock pixels: a
+// block the row kernels read then lies in one line, or two of a 64-byte read, instead of
+// straddling one more (the allocator's 16-byte alignment made nearly every 64-byte read of
+// the kept rows a split one).
+template <class T>
+struct PlaneAllocator {
+    using value_type = T;
+    static constexpr std::align_val_t kAlign{64};
+    PlaneAllocator() = default;
+    template <class U>
+    PlaneAllocator(const PlaneAllocator<U>&) {}
+    T* allocate(size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), kAlign)); }
+    void deallocate(T* p, size_t) { ::operator delete(p, kAlign); }
+    template <class U>
+    bool operator==(const PlaneAllocator<U>&) const {
+        return true;
+    }
+};
+using PlaneWords = std::vector<uint16_t, PlaneAllocator<uint16_t>>;
+
 // A turned quad's pixels as the span path sampled them, before shading and blending, with the
 // rows' runs they go to, counted from a whole pixel of the quad. A quad on the corner grid
 // whose corners lie the same way within their pixels over the same texels samples the same
@@ -2545,7 +2580,7 @@ struct TurnedPicture {
     // Per box row, its a, r, g and b planes of `stride` pixels (a multiple of kRowBlock, clear
     // black past bw), as the stretch path's rows are.
     int stride = 0;
-    std::vector<uint16_t> box;
+    PlaneWords box;
     std::vector<Run> runs;
     size_t RowWords() const { return 4 * static_cast<size_t>(stride); }
     uint16_t* At(int dx, int dy) { return box.data() + static_cast<size_t>(dy - by) * RowWords() + (dx - bx); }
@@ -2603,8 +2638,9 @@ bool OnCornerGrid(const Pipe& p, const V* v, int by0, int by1, V* on, int& ox, i
         on[i] = v[i];
         // The differences from the whole pixel are exact, and so are their products with a
         // power of two and the sums back.
-        on[i].x = fx + std::nearbyint((v[i].x - fx) * kCornerGrid) / kCornerGrid;
-        on[i].y = fy + std::nearbyint((v[i].y - fy) * kCornerGrid) / kCornerGrid;
+        // Each product lies in [+0, 60 x 256] (a difference of equal values is +0).
+        on[i].x = fx + NearestOfSmall((v[i].x - fx) * kCornerGrid) / kCornerGrid;
+        on[i].y = fy + NearestOfSmall((v[i].y - fy) * kCornerGrid) / kCornerGrid;
     }
     return true;
 }
@@ -2858,7 +2894,7 @@ inline void ShadeWrite(const Pipe& p, uint32_t t, uint8_t* dst, float* dz, float
 }
 
 // Texture rows filtered along x by the stretch path, two at a time, kept between draws.
-thread_local std::vector<uint16_t> g_filtered;
+thread_local PlaneWords g_filtered;
 // Their columns' texel windows.
 thread_local raster::ColumnWindows g_colWindows;
 
@@ -2875,12 +2911,12 @@ struct FilteredRows {
     int firstRow = 0, lastRow = -1;
     std::vector<int32_t> c0, c1;
     std::vector<uint16_t> cw;
-    std::vector<uint16_t> planes;  // four planes of `stride` per texture row held
+    PlaneWords planes;  // four planes of `stride` per texture row held
     std::vector<uint8_t> held;     // per texture row held: filtered already
     // The target rows of the last draw lerped from the filtered rows, by their taps: a sprite
     // drawn again at one scale lerps the same rows with the same weights.
     std::vector<Tap> lerpTaps;
-    std::vector<uint16_t> lerped;  // four planes of `stride` per target row
+    PlaneWords lerped;  // four planes of `stride` per target row
     // The row line whose taps lerpTaps are, and its generation then (none: compare the taps).
     const TapLineCache::Line* lerpLine = nullptr;
     uint64_t lerpGeneration = 0;

@@ -45,15 +45,32 @@ void SpriteProgramFour(const float (&c)[16][4], float vw, float vh, const float*
     auto in = [&](int i, int k) { return i < n ? xyz[3 * i + k] : 0.0f; };
     const __m128 vx = _mm_setr_ps(in(0, 0), in(1, 0), in(2, 0), in(3, 0));
     const __m128 vy = _mm_setr_ps(in(0, 1), in(1, 1), in(2, 1), in(3, 1));
-    auto k = [](float f) { return _mm_set1_ps(f); };
+    // Each constant row is read whole, as it was stored just before (one store a row), and its
+    // lanes are spread from the register. A constant read on its own was widened by the
+    // compiler into a 16-byte read from its place on, across two rows' stores, which waits for
+    // both to land; the row is kept opaque so that it is not read that way again.
+    auto row = [&](int i) {
+        __m128 r = _mm_loadu_ps(c[i]);
+        __asm__("" : "+x"(r));
+        return r;
+    };
+    const __m128 c0 = row(0), c1 = row(1), c2 = row(2), c4 = row(4), c5 = row(5);
+#define VD_LANE(r, j) _mm_shuffle_ps(r, r, _MM_SHUFFLE(j, j, j, j))
     auto mul = [](__m128 a, __m128 b) { return _mm_mul_ps(a, b); };
     auto add = [](__m128 a, __m128 b) { return _mm_add_ps(a, b); };
-    const __m128 r00 = mul(vx, k(c[0][2])), r01 = mul(vy, k(c[0][3])), r02 = k(c[2][2]), r03 = k(c[2][3]);
-    const __m128 r10 = add(add(add(add(mul(r00, k(c[4][0])), mul(r01, k(c[4][1]))), mul(r02, k(c[4][2]))), mul(r03, k(c[4][3]))), k(c[0][0]));
-    const __m128 r11 = add(add(add(add(mul(r00, k(c[5][0])), mul(r01, k(c[5][1]))), mul(r02, k(c[5][2]))), mul(r03, k(c[5][3]))), k(c[0][1]));
+    const __m128 r00 = mul(vx, VD_LANE(c0, 2)), r01 = mul(vy, VD_LANE(c0, 3)), r02 = VD_LANE(c2, 2), r03 = VD_LANE(c2, 3);
+    const __m128 r10 =
+        add(add(add(add(mul(r00, VD_LANE(c4, 0)), mul(r01, VD_LANE(c4, 1))), mul(r02, VD_LANE(c4, 2))), mul(r03, VD_LANE(c4, 3))),
+            VD_LANE(c0, 0));
+    const __m128 r11 =
+        add(add(add(add(mul(r00, VD_LANE(c5, 0)), mul(r01, VD_LANE(c5, 1))), mul(r02, VD_LANE(c5, 2))), mul(r03, VD_LANE(c5, 3))),
+            VD_LANE(c0, 1));
     __m128 o[4];
-    for (int j = 0; j < 4; ++j)
-        o[j] = add(add(add(mul(r10, k(c[8 + j][0])), mul(r11, k(c[8 + j][1]))), mul(r02, k(c[8 + j][2]))), mul(r03, k(c[8 + j][3])));
+    for (int j = 0; j < 4; ++j) {
+        const __m128 p = row(8 + j);
+        o[j] = add(add(add(mul(r10, VD_LANE(p, 0)), mul(r11, VD_LANE(p, 1))), mul(r02, VD_LANE(p, 2))), mul(r03, VD_LANE(p, 3)));
+    }
+    auto k = [](float f) { return _mm_set1_ps(f); };
     const __m128 one = k(1.0f), half = k(0.5f);
     // w = o.w where it is not 0, else 1.
     const __m128 zero = _mm_cmpeq_ps(o[3], _mm_setzero_ps());
@@ -64,8 +81,9 @@ void SpriteProgramFour(const float (&c)[16][4], float vw, float vh, const float*
     alignas(16) float x[4], y[4], u[4], v[4];
     _mm_store_ps(x, mul(mul(add(px, one), half), k(vw)));
     _mm_store_ps(y, mul(mul(_mm_sub_ps(one, py), half), k(vh)));
-    _mm_store_ps(u, add(mul(vx, k(c[1][2])), k(c[1][0])));
-    _mm_store_ps(v, add(mul(vy, k(c[1][3])), k(c[1][1])));
+    _mm_store_ps(u, add(mul(vx, VD_LANE(c1, 2)), VD_LANE(c1, 0)));
+    _mm_store_ps(v, add(mul(vy, VD_LANE(c1, 3)), VD_LANE(c1, 1)));
+#undef VD_LANE
     for (int i = 0; i < n; ++i) out[i].x = x[i], out[i].y = y[i], out[i].z = xyz[3 * i + 2], out[i].u = u[i], out[i].v = v[i];
 }
 #endif

@@ -1,6 +1,6 @@
 #pragma once
 // The few matrix helpers the display code needs, in Direct3D's row-vector convention
-// (a point is a row vector multiplied on the left).
+// (a point is a row vector multiplied on the left), and roundings of floats without a call.
 #include <cmath>
 
 namespace plat::gfx {
@@ -76,6 +76,25 @@ inline Mat4 RotationX(float a) {
     r.m[2][1] = -s;
     r.m[2][2] = c;
     return r;
+}
+
+// The library's ceilf, floorf and nearbyintf are calls where the processor's baseline has no
+// rounding instruction, each saving and restoring the vector registers around it: the set-up
+// of every sprite takes several. Within the ranges each caller states these are the same
+// values without a call.
+// ceil(v) for a v within the int range: the integer part, one up where v lies above it.
+inline int CeilOfFloat(float v) {
+    const int i = static_cast<int>(v);
+    return static_cast<float>(i) < v ? i + 1 : i;
+}
+// Whether v, of magnitude below 2^23, is a whole number.
+inline bool IsWholeFloat(float v) { return static_cast<float>(static_cast<int>(v)) == v; }
+// nearbyint(v) for a v in [+0, 2^22] under the default rounding, to nearest even: the sum with
+// 2^23 rounds v's fraction away as nearbyint does (its unit in the last place is 1), and the
+// difference is exact.
+inline float NearestOfSmall(float v) {
+    constexpr float kTwo23 = 8388608.0f;
+    return (v + kTwo23) - kTwo23;
 }
 
 }  // namespace plat::gfx

@@ -77,6 +77,36 @@ TEST(GfxSpriteProgram, FourVerticesAtOnceAreOneAtATime) {
         }
 }
 
+uint32_t FloatBits(float f);
+
+// The constants are copied a float at a time into rows the program reads whole: every row a
+// call names within the sixteen holds the caller's bits as they are (signalling and quiet values
+// that are not numbers with their payloads, denormals, negative zeros), rows outside are left
+// out, and the rows it does not name keep theirs.
+TEST(GfxSpriteProgram, ConstantsAreKeptBitForBit) {
+    const uint32_t special[] = {0x7F800001u, 0xFFBFFFFFu, 0x7FC01234u, 0x00000001u, 0x80000000u, 0x7F800000u, 0x3F800000u};
+    PixelRng rng{4242};
+    auto bits = [&] { return rng.Next() % 3 == 0 ? special[rng.Next() % std::size(special)] : rng.Next() * 2654435761u; };
+    Device d(8, 8, true);
+    uint32_t want[16][4] = {};
+    for (int start = -3; start <= 16; ++start)
+        for (int count = 0; count <= 5; ++count) {
+            uint32_t data[5][4];
+            for (auto& row : data)
+                for (uint32_t& b : row) b = bits();
+            float given[5][4];
+            std::memcpy(given, data, sizeof given);
+            d.SetVertexShaderConstantF(start, &given[0][0], count);
+            for (int i = 0; i < count; ++i)
+                if (start + i >= 0 && start + i < 16) std::memcpy(want[start + i], data[i], sizeof want[0]);
+            float got[16][4];
+            d.GetVertexShaderConstantF(0, &got[0][0], 16);
+            for (int r = 0; r < 16; ++r)
+                for (int k = 0; k < 4; ++k)
+                    ASSERT_EQ(FloatBits(got[r][k]), want[r][k]) << "start " << start << ", count " << count << ", row " << r;
+        }
+}
+
 struct ProgramVertex {
     float x, y, z, u, v;
 };

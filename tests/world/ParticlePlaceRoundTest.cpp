@@ -121,32 +121,54 @@ TEST_F(ParticlePlaceRoundTest, BlocksThatEndWhileTheListIsWalkedGoAndTheOthersKe
         std::vector<int> ending;
     } cases[] = {{"the first", {0}}, {"the last", {7}}, {"one in the middle", {3}}, {"neighbours", {2, 3, 4}},
                  {"every other", {0, 2, 4, 6}}, {"all", {0, 1, 2, 3, 4, 5, 6, 7}}, {"none", {}}};
-    for (const auto& c : cases) {
-        mgr.Clear();
-        std::vector<tagPARTICLELIST*> blocks;
-        for (int b = 0; b < 8; ++b) blocks.push_back(Block());
-        for (int b : c.ending)
-            for (tagPARTICLE& p : blocks[static_cast<size_t>(b)]->particles) p.alive = false;
-        mgr.Update(1024, 768);
-        std::vector<tagPARTICLELIST*> left;
-        auto& list = mgr.Layer(0);
-        list.First();
-        while (tagPARTICLELIST* n = list.Next()) left.push_back(n);
-        std::vector<tagPARTICLELIST*> want;
-        for (int b = 0; b < 8; ++b) {
-            bool ends = false;
-            for (int e : c.ending) ends = ends || e == b;
-            if (!ends) want.push_back(blocks[static_cast<size_t>(b)]);
+    // The particles end before the update, or in it (their last frame of life).
+    for (const bool inUpdate : {false, true}) {
+        for (const auto& c : cases) {
+            mgr.Clear();
+            std::vector<tagPARTICLELIST*> blocks;
+            for (int b = 0; b < 8; ++b) blocks.push_back(Block());
+            for (int b : c.ending)
+                for (tagPARTICLE& p : blocks[static_cast<size_t>(b)]->particles) {
+                    if (inUpdate)
+                        p.life = 1;
+                    else
+                        p.alive = false;
+                }
+            mgr.Update(1024, 768);
+            for (int b = 0; b < 8; ++b) {
+                bool ends = false;
+                for (int e : c.ending) ends = ends || e == b;
+                // A block that is left still has its particles alive.
+                if (!ends) EXPECT_TRUE(blocks[static_cast<size_t>(b)]->particles[0].alive) << c.name << (inUpdate ? ", in the update" : "");
+            }
+            std::vector<tagPARTICLELIST*> left;
+            auto& list = mgr.Layer(0);
+            list.First();
+            // The walks fetch the block after the cursor's: it is the one the walk takes next.
+            std::vector<tagPARTICLELIST*> ahead;
+            while (tagPARTICLELIST* n = list.Next()) {
+                EXPECT_EQ(list.Cursor()->m_Data, n) << c.name;
+                if (!left.empty()) EXPECT_EQ(ahead.back(), n) << c.name;
+                left.push_back(n);
+                ahead.push_back(list.Cursor()->m_pNext ? list.Cursor()->m_pNext->m_Data : nullptr);
+            }
+            if (!ahead.empty()) EXPECT_EQ(ahead.back(), nullptr) << c.name;
+            std::vector<tagPARTICLELIST*> want;
+            for (int b = 0; b < 8; ++b) {
+                bool ends = false;
+                for (int e : c.ending) ends = ends || e == b;
+                if (!ends) want.push_back(blocks[static_cast<size_t>(b)]);
+            }
+            EXPECT_EQ(left, want) << c.name;
+            EXPECT_EQ(list.Count(), static_cast<int>(want.size())) << c.name;
+            // A block added after the removals goes at the end.
+            tagPARTICLELIST* added = Block();
+            list.First();
+            tagPARTICLELIST* last = nullptr;
+            while (tagPARTICLELIST* n = list.Next()) last = n;
+            EXPECT_EQ(last, added) << c.name;
+            EXPECT_EQ(list.Count(), static_cast<int>(want.size()) + 1) << c.name;
         }
-        EXPECT_EQ(left, want) << c.name;
-        EXPECT_EQ(list.Count(), static_cast<int>(want.size())) << c.name;
-        // A block added after the removals goes at the end.
-        tagPARTICLELIST* added = Block();
-        list.First();
-        tagPARTICLELIST* last = nullptr;
-        while (tagPARTICLELIST* n = list.Next()) last = n;
-        EXPECT_EQ(last, added) << c.name;
-        EXPECT_EQ(list.Count(), static_cast<int>(want.size()) + 1) << c.name;
     }
 }
 
