@@ -108,4 +108,8 @@ std::vector<std::pair<int, int>> PlainSquares(const plat::image::Bitmap& bmp, in
 // off); empty when the picture has no white.
 std::string LoginShownTrigger();
 
+// Beside the sample monster on the east side, facing it after a walk west: within reach of the
+// first quick slot's strike, clear of its body.
+WalkTo BesideTheSlime();
+
 }  // namespace fixture
