@@ -19,13 +19,15 @@ namespace {
 
 constexpr uint32_t kSlimeRgb = 0xD03030;
 // Around the slime on the screen at the field's west end (the view stands still there, so its
-// place on the screen is its place on the map): its body, and above it where its hits' numbers
-// rise.
+// place on the screen is its place on the map): its body, and over it where its hits' numbers
+// rise: from 32 above the hit's place (the server's, 40 above the slime's feet), 50 lower for a
+// hit at the same place as the one before (the killing blow after the first hit), drifting west
+// as they rise.
 struct AroundTheSlime {
     int x0, y0, x1, y1;
 };
 AroundTheSlime SlimeBody() { return {fixture::SampleMonster().x - 60, 560, fixture::SampleMonster().x + 40, 680}; }
-AroundTheSlime AboveTheSlime() { return {fixture::SampleMonster().x - 120, 420, fixture::SampleMonster().x + 80, 600}; }
+AroundTheSlime OverTheSlime() { return {fixture::SampleMonster().x - 120, 420, fixture::SampleMonster().x + 80, 660}; }
 int LitPixels(const plat::image::Bitmap& bmp, uint32_t rgb, int light, const AroundTheSlime& a) {
     return fixture::LitSpotOf(bmp, rgb, light, a.x0, a.y0, a.x1, a.y1).pixels;
 }
@@ -40,12 +42,17 @@ constexpr char kSlimeName[] = "Moss Slime";
 constexpr int kStrikeSlotX = 436, kStrikeSlotY = 714;
 constexpr uint32_t kStrikeFrameRgb = 0xC6C7E7;
 
-// Z pressed as a player presses it (one swing) and let go once its hit came back (its number
-// shown, dumped as "struck"); once the strike's cooldown shade has left the slot, unless that
-// hit brought the kill line, the swing again.
+// Z pressed as a player presses it (one swing) and let go once its hit came back, the frame
+// that shows the hit's number dumped as "struck" (the number drifts and fades as it rises, so
+// the frame it came on shows it whole however slowly later frames come); once the strike's
+// cooldown shade has left the slot ("ready"), and the slot has stood still over two frames drawn
+// after that, unless those frames drew the kill line, the swing again. The kill line stays up far
+// longer than the cooldown, so a hit that came back late, after the cooldown, still ends the
+// repeats: the frames looked at are drawn after the hit, never the hit's own frame alone.
 std::string SwingUntilTheKill() {
-    return std::string("+10 hold 90 44\nhit release 90 44\n+1 dump struck\n") +
-           fixture::PixelTrigger(kStrikeSlotX, kStrikeSlotY, kStrikeFrameRgb) + "again 3 \"" + kKillLine + "\"\n";
+    return std::string("+10 hold 90 44\nhit release 90 44\n+0 dump struck\n") +
+           fixture::PixelTrigger(kStrikeSlotX, kStrikeSlotY, kStrikeFrameRgb) + "dump ready\nstill " +
+           std::to_string(kStrikeSlotX) + " " + std::to_string(kStrikeSlotY) + " 1 1 again 4 \"" + kKillLine + "\"\n";
 }
 
 // The field's light (in hundredths) under which both the slime's body before the first swing and
@@ -55,7 +62,7 @@ int FieldLight(const plat::image::Bitmap& beside, const plat::image::Bitmap& str
     int first = 100, last = 100, most = -1;
     for (int light = 30; light <= 100; light += 2) {
         const int n = std::min(LitPixels(beside, kSlimeRgb, light, SlimeBody()),
-                               LitPixels(struck, fixture::SampleNumberStyleRgb(0), light, AboveTheSlime()));
+                               LitPixels(struck, fixture::SampleNumberStyleRgb(0), light, OverTheSlime()));
         if (n > most) most = n, first = last = light;
         else if (n == most && last == light - 2) last = light;
     }
@@ -68,7 +75,8 @@ bool Drawn(const std::vector<std::string>& texts, const std::string& text) {
 
 TEST(SampleSlimeKillRun, ZSwungAtTheSlimeUntilItDiesCountsTheKill) {
     std::string s = fixture::InTheWorldScript() + fixture::WalkWestScript(fixture::BesideTheSlime());
-    s += "+10 dump beside\n" + SwingUntilTheKill() + "+1 dump killed\ngone \"" + kSlimeName + "\" dump last\n";
+    s += "+10 dump beside\n" + SwingUntilTheKill() + "drawn \"" + kKillLine + "\" dump killed\ngone \"" + kSlimeName +
+         "\" dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampleslime", s, &run));
 
@@ -82,7 +90,7 @@ TEST(SampleSlimeKillRun, ZSwungAtTheSlimeUntilItDiesCountsTheKill) {
     ASSERT_TRUE(fixture::ReadPng(run.dumps / "last.png", last));
     const int light = FieldLight(beside, struck);
     EXPECT_GT(LitPixels(beside, kSlimeRgb, light, SlimeBody()), 200) << "the slime stands beside the player";
-    EXPECT_GT(LitPixels(struck, fixture::SampleNumberStyleRgb(0), light, AboveTheSlime()), 20)
+    EXPECT_GT(LitPixels(struck, fixture::SampleNumberStyleRgb(0), light, OverTheSlime()), 20)
         << "the last hit's damage in gold over the slime";
     EXPECT_TRUE(Drawn(fixture::DrawnTexts(run.dumps, "killed"), kKillLine));
     EXPECT_EQ(LitPixels(last, kSlimeRgb, light, SlimeBody()), 0) << "the slime fades out as it dies";
