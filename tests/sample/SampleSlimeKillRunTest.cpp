@@ -55,6 +55,17 @@ std::string SwingUntilTheKill() {
            std::to_string(kStrikeSlotX) + " " + std::to_string(kStrikeSlotY) + " 1 1 again 4 \"" + kKillLine + "\"\n";
 }
 
+// The trigger of the dead slime gone from where it stood: the middle of its body shows the sky
+// behind it again (the sky just over the ground, in the field's light, as it shows beside the
+// slime; a body still faintly drawn over it shows more than 10 off in red and green). It is waited
+// for so, not on the time the strike's cooldown leaves after the kill, which a late answer of the
+// server shortens to nothing.
+constexpr uint32_t kSkyOverTheGroundRgb = 0x5A758C;
+std::string UntilTheSlimeIsGone() {
+    const fixture::MonsterEntry m = fixture::SampleMonster();
+    return fixture::PixelTrigger(m.x, m.y - 15, kSkyOverTheGroundRgb);
+}
+
 // The field's light (in hundredths) under which both the slime's body before the first swing and
 // the gold of a hit's number over it show best, the middle of such lights: the world is drawn
 // dimmed by it, and the device's 16-bit steps make a span of lights show a colour alike.
@@ -75,8 +86,8 @@ bool Drawn(const std::vector<std::string>& texts, const std::string& text) {
 
 TEST(SampleSlimeKillRun, ZSwungAtTheSlimeUntilItDiesCountsTheKill) {
     std::string s = fixture::InTheWorldScript() + fixture::WalkWestScript(fixture::BesideTheSlime());
-    s += "+10 dump beside\n" + SwingUntilTheKill() + "drawn \"" + kKillLine + "\" dump killed\ngone \"" + kSlimeName +
-         "\" dump last\n";
+    s += "+10 dump beside\n" + SwingUntilTheKill() + "drawn \"" + kKillLine + "\" dump killed\n" + UntilTheSlimeIsGone() +
+         "dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampleslime", s, &run));
 
@@ -94,6 +105,7 @@ TEST(SampleSlimeKillRun, ZSwungAtTheSlimeUntilItDiesCountsTheKill) {
         << "the last hit's damage in gold over the slime";
     EXPECT_TRUE(Drawn(fixture::DrawnTexts(run.dumps, "killed"), kKillLine));
     EXPECT_EQ(LitPixels(last, kSlimeRgb, light, SlimeBody()), 0) << "the slime fades out as it dies";
+    EXPECT_FALSE(Drawn(fixture::DrawnTexts(run.dumps, "last"), kSlimeName)) << "and its name with it";
 }
 
 }  // namespace
