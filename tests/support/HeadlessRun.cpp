@@ -10,6 +10,7 @@
 #include "platform/HeadlessHooks.h"
 #include "support/ClientProcess.h"
 #include "support/FixtureDir.h"
+#include "support/GroundMessages.h"
 #include "support/SampleCaptions.h"
 #include "support/SampleEventNpc.h"
 #include "support/SampleInterfaceSprites.h"
@@ -316,5 +317,7 @@ std::string LoginShownTrigger() {
             return PixelTrigger(static_cast<int>(i % 1024), static_cast<int>(i / 1024), 0xFFFFFF);
     return "";
 }
+
+WalkTo BesideTheSlime() { return {SampleMonster().x + 30, SampleMonster().x + 52}; }
 
 }  // namespace fixture

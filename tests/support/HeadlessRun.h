@@ -108,4 +108,12 @@ std::vector<std::pair<int, int>> PlainSquares(const plat::image::Bitmap& bmp, in
 // off); empty when the picture has no white.
 std::string LoginShownTrigger();
 
+// Beside the sample monster on the east side, facing it after a walk west: within reach of the
+// first quick slot's strike, clear of its body. The strike's picture reaches 80 px west of the
+// player and the slime's box 20 px to each side of it, so a swing hits it from up to 100 px east
+// (94 once a hit's push has slid it back); a walk west stops in the first step inside the range
+// (the place is looked at on every game step, a few pixels apart, however slowly frames come),
+// about 50 px east of it.
+WalkTo BesideTheSlime();
+
 }  // namespace fixture
