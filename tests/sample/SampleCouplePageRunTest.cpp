@@ -165,7 +165,7 @@ TEST(SampleCouplePageRun, TheDivorceWindowsButtonsAreDrawnAndDoWhatTheySay) {
          "\" move 1 1\n+2 dump divorce\n";
     s += fixture::SettledClickScript(at(0)) + "drawn \"" + kShort + "\" move 1 1\n+2 dump short\n";
     s += fixture::SettledClickScript(kBoxOk) + "gone \"" + kShort + "\" move 1 1\n+2 dump boxgone\n";
-    s += fixture::SettledClickScript(at(1)) + "gone \"" + kDivorceFee + "\" move 1 1\n+2 dump closed\n+0 dump last\n";
+    s += fixture::SettledClickScript(at(1)) + "gone \"" + kDivorceFee + "\" move 1 1\n+2 dump closed\n+10 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplecoupledivorce", s, &run));
     plat::image::Bitmap bmp;

@@ -29,7 +29,7 @@ TEST(SampleGiftDollRun, TheDollLeavesItsIconAndTheCountdownEndsWhenItCanBeClicke
     // stage to take input.
     std::string script = fixture::EnterWorldScript();
     script += std::string("drawn \"") + kGiftDollSpeech + "\" dump spoken\n";
-    script += std::string("gone \"") + kGiftDollSpeech + "\" dump following\n+0 dump last\n";
+    script += std::string("gone \"") + kGiftDollSpeech + "\" dump following\n+10 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplegiftdoll", script, &run));
     for (const char* dump : {"following", "last"}) {
@@ -60,7 +60,7 @@ TEST(SampleGiftDollRun, AClickOnTheIconOverThePlayerOpensTheGiftWindow) {
     std::string script = fixture::InTheWorldScript();
     script += "+10 move " + std::to_string(kGiftIconX - 2) + " " + std::to_string(kGiftIconY - 2) + "\n+10 move " + icon +
               "\n" + fixture::PixelTrigger(kGiftIconX, kGrownIconY, kGiftIconRgb) + "click " + icon +
-              "\n+20 dump clicked\n+0 dump last\n";
+              "\n+20 dump clicked\n+10 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplegiftclick", script, &run));
     EXPECT_EQ(GiftListAsks(run.served), 2) << "the doll's first ask, then the window's";

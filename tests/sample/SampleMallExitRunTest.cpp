@@ -35,7 +35,7 @@ std::string MallExitScript() {
     const std::string exit = MallExitAt(kMallExitButtonX, kMallExitButtonY);
     s += "+1 move " + exit + "\n+5 click " + exit + "\n";
     s += std::string("drawn \"") + kMallExitFieldName + "\" dump back\n";
-    s += "+0 dump last\n";
+    s += "+10 dump last\n";
     return s;
 }
 

@@ -20,7 +20,7 @@ TEST(SampleQuizHallRun, TheQuizOpensWithItsNoticeAndItsQuestion) {
     std::string s = fixture::InTheWorldScript() + fixture::WalkEastScript(fixture::InTheQuizHallArch()) + "+10 dump at_arch\n";
     s += "+10 hold 40 208\n+300ms release 40 208\n";
     s += std::string("drawn \"") + kQuestionSampleQuizHall + "\" dump asked\n";
-    s += std::string("drawn \"") + kQuizOpensSampleQuizHall + "\" dump opened\n+0 dump last\n";
+    s += std::string("drawn \"") + kQuizOpensSampleQuizHall + "\" dump opened\n+10 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplequizhall", s, &run));
     for (const char* name : {"at_arch", "asked", "opened", "last"})
@@ -45,7 +45,7 @@ TEST(SampleQuizHallRun, TheDressedGuardInTheHallTalksByTheKey) {
     s += std::string("+10 hold 32 57\n+100ms release 32 57\ndrawn \"") + kGuardSpeechSampleQuizHall +
          "\" move 1 1\n+2 dump talk\n";
     s += std::string("+10 hold 27 1\n+100ms release 27 1\ngone \"") + kGuardSpeechSampleQuizHall +
-         "\" move 1 1\n+2 dump closed\n+2 dump after\n+0 dump last\n";
+         "\" move 1 1\n+2 dump closed\n+2 dump after\n+10 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplequizguard", s, &run));
     const std::vector<std::string> talk = fixture::DrawnTexts(run.dumps, "talk");

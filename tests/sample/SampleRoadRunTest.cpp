@@ -112,7 +112,7 @@ std::string SampleRoadScript() {
     // Half a minute after the first arrival on the second field (the local servers are asked for
     // the story sooner than the player's minute) the YangYak story begins.
     s += "drawn \"" + std::string(kStoryWords) + "\" move 1 1\n" + fixture::PixelTrigger(kPlateLeft, 450, kPlateEdge) +
-         "dump story\n+0 dump last\n";
+         "dump story\n+10 dump last\n";
     return s;
 }
 

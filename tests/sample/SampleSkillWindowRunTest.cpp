@@ -24,7 +24,7 @@ TEST(SampleSkillWindowRun, TheFirstTabNamesEachBaseSkill) {
     // In the world, once the stage takes the keys and the entry's question and banner are past
     // (a key pressed before is not read), D; the window is read once its last row's name is drawn.
     std::string script = fixture::InTheWorldScript() + fixture::HotKeyScript("68 32");
-    script += "drawn \"Heavy blow\" dump skills\n+0 dump last\n";
+    script += "drawn \"Heavy blow\" dump skills\n+10 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampleskills", script, &run));
     const std::vector<std::string> drawn = fixture::DrawnTexts(run.dumps, "skills");
@@ -79,7 +79,7 @@ TEST(SampleSkillWindowRun, EachLearnedListHasATabThatShowsIt) {
     std::string script = fixture::InTheWorldScript() + fixture::HotKeyScript("68 32");
     script += "drawn \"Heavy blow\" dump skills\n" + SkillTabClick(1);
     script += "drawn \"Cleave\" dump job\n" + SkillTabClick(3);
-    script += "drawn \"Pierce\" dump line\n+0 dump last\n";
+    script += "drawn \"Pierce\" dump line\n+10 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampleskilltabs", script, &run));
     const int area = (fixture::kSkillTabW - 4) * (fixture::kSkillTabH - 4);

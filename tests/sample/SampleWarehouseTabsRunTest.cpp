@@ -97,7 +97,7 @@ TEST(SampleWarehouseTabsRun, EachPageTabOfTheWarehouseShowsItsOwnPage) {
     // Its OK without the key in the bag names the key it needs.
     s += fixture::SettledClickScript(kQuestionOkWarehouseTabs) + fixture::SettledTrigger(kQuestionOkWarehouseTabs) +
          "move 1 1\ndrawn \"You need a Lock key.\" dump lock_refused\n";
-    s += "+0 dump last\n";
+    s += "+10 dump last\n";
 
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplewarehousetabs", s, &run));
@@ -196,7 +196,7 @@ TEST(SampleWarehouseTabsRun, ThePagesWithoutATimeLimitTakeAnItemAndGiveItBack) {
     s += RightClickWarehouseTabs(MiddleWarehouseTabs(from));
     s += fixture::CellPictureTrigger(to.x, to.y, weapon->id) + "dump stored\n";
     s += RightClickWarehouseTabs(MiddleWarehouseTabs(to));
-    s += fixture::CellPictureTrigger(home.x, home.y, weapon->id) + "dump back\n+0 dump last\n";
+    s += fixture::CellPictureTrigger(home.x, home.y, weapon->id) + "dump back\n+10 dump last\n";
 
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplewarehousepage2", s, &run));

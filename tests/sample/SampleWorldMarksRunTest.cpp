@@ -36,7 +36,7 @@ TEST(SampleWorldMarksRun, TheToggleSwitchAndTheEventBannerAreDrawnPictures) {
     // The switch's hint while the bar's skills are folded away, from a step beside it.
     const std::string onSwitch = std::to_string(kToggleX + 4) + " " + std::to_string(kToggleY + 5);
     script += "+10 move " + std::to_string(kToggleX + 1) + " " + std::to_string(kToggleY + 3) + "\n+10 move " + onSwitch +
-              "\ndrawn \"" + kSwitchHint + "\" dump hint\n+0 dump last\n";
+              "\ndrawn \"" + kSwitchHint + "\" dump hint\n+10 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampleworldmarks", script, &run,
                                                              {"--whisper-loop-steps", kWorldMarksWhisperLoop}));
