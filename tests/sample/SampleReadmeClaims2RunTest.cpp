@@ -52,11 +52,11 @@ TEST(SampleReadmeClaims2Run, TheMenuBarNamesTheButtonAndTheEntryUnderTheMouse) {
         const int entryY = 705 - 42 * e.row;
         const std::string entry = std::to_string(e.barX + 20) + " " + std::to_string(entryY);
         const std::string dump = "entry_" + std::to_string(e.barX) + "_" + std::to_string(e.row);
-        s += fixture::SettledClickScript(bar) +
+        s += "+10 move " + bar + "\n+10 click " + bar + "\n" +
              fixture::PixelTrigger(e.barX - 22 + 3, entryY, fixture::kSubMenuEntryRgb) + "move " + entry + "\n";
         s += "drawn \"" + std::string(e.name) + "\" dump " + dump + "\n";
         // The menu closes again by its button on the bar.
-        s += fixture::SettledClickScript(bar) + "+10 move 512 300\ngone \"" + e.name + "\" move 512 300\n";
+        s += "+10 move " + bar + "\n+10 click " + bar + "\n+10 move 512 300\ngone \"" + e.name + "\" move 512 300\n";
     }
     s += "+0 dump last\n";
     fixture::SampleLocalRunResult run;
