@@ -62,7 +62,7 @@ std::string BagPagesScript(const std::map<int, std::vector<fixture::SampleBagCel
     // West to the guard at the field's west end; his answer opens the warehouse beside the bag,
     // which shows its first page.
     std::string s = fixture::InTheWorldScript() + fixture::WalkWestScript(fixture::BesideTheFirstFieldsGuard()) + "+10 hold 32 57\n+100ms release 32 57\n";
-    s += "drawn \"Warehouse\" move 430 246\n+10 click 430 246\ndrawn \"No time limit\" move 1 1\n";
+    s += "drawn \"Warehouse\" move 430 246\n" + fixture::SettledTrigger("430 246") + "click 430 246\ndrawn \"No time limit\" move 1 1\n";
     const fixture::SampleBagCell& stored = warehouse.front();
     s += PictureShownBagPages(kWarehouseX + kCell * (stored.slot % kWarehouseColumns),
                               kWarehouseY + kCell * (stored.slot / kWarehouseColumns), stored.id) +
@@ -71,14 +71,14 @@ std::string BagPagesScript(const std::map<int, std::vector<fixture::SampleBagCel
     for (int page = 1; page <= 5; ++page) {
         if (page > 1) {
             const std::string tab = At(kTabX + kCell * (page - 1), kTabY);
-            s += "+10 move " + tab + "\n+10 click " + tab + "\n+10 move 1 1\n";
+            s += fixture::SettledClickScript(tab) + fixture::SettledTrigger(tab) + "move 1 1\n";
         }
         const fixture::SampleBagCell& first = pages.at(page).front();
         s += PictureShownBagPages(kBagX + kCell * (first.slot % kBagColumns), kBagY + kCell * (first.slot / kBagColumns),
                                   first.id) +
              "dump page" + std::to_string(page) + "\n";
     }
-    return s + "+10 dump last\n";
+    return s + "+0 dump last\n";
 }
 
 TEST(SampleBagPagesRun, EveryFilledCellOfTheBagsPagesAndOfTheWarehouseShowsItsPicture) {
@@ -152,7 +152,12 @@ namespace {
 // The count box the warehouse opens for a stack, over the middle of the screen: its OK button.
 constexpr char kCountOkBagPages[] = "476 368";
 
-std::string ClickBagPages(const std::string& at) { return "+10 move " + at + "\n+10 rclick " + at + "\n+10 move 1 1\n"; }
+// A right click once the pointer has been seen over the cell, and the pointer taken away once
+// the step after it has drawn its answer.
+std::string ClickBagPages(const std::string& at) {
+    return fixture::SettledTrigger(at) + "move " + at + "\n" + fixture::SettledTrigger(at) + "rclick " + at + "\n" +
+           fixture::SettledTrigger(at) + "move 1 1\n";
+}
 
 // The first cell of a page the bag leaves empty (within its open cells), or -1.
 int FirstEmptyBagPages(const std::vector<fixture::SampleBagCell>& cells, int page, int without = -1) {
@@ -201,7 +206,7 @@ TEST(SampleBagPagesRun, ARightClickPutsAnItemInTheWarehouseAndAnotherTakesItBack
         {"potions", 3, "How many to put in?", "How many to take out?"},
     };
     std::string s = fixture::InTheWorldScript() + fixture::WalkWestScript(fixture::BesideTheFirstFieldsGuard()) + "+10 hold 32 57\n+100ms release 32 57\n";
-    s += "drawn \"Warehouse\" move 430 246\n+10 click 430 246\ndrawn \"No time limit\" move 1 1\n";
+    s += "drawn \"Warehouse\" move 430 246\n" + fixture::SettledTrigger("430 246") + "click 430 246\ndrawn \"No time limit\" move 1 1\n";
     s += PictureShownBagPages(WarehouseCellBagPages(stored.front().slot).x, WarehouseCellBagPages(stored.front().slot).y,
                               stored.front().id) +
          "dump opened\n";
@@ -222,21 +227,21 @@ TEST(SampleBagPagesRun, ARightClickPutsAnItemInTheWarehouseAndAnotherTakesItBack
         ASSERT_GE(e.back, 0) << m.name;
         expects.push_back(e);
         const std::string tab = At(kTabX + kCell * (m.page - 1), kTabY);
-        s += "+10 move " + tab + "\n+10 click " + tab + "\n+10 move 1 1\n";
+        s += fixture::SettledClickScript(tab) + fixture::SettledTrigger(tab) + "move 1 1\n";
         s += PictureShownBagPages(BagCellBagPages(e.from).x, BagCellBagPages(e.from).y, e.id) + "dump " + e.name + "_bag\n";
         s += ClickBagPages(MiddleBagPages(BagCellBagPages(e.from)));
         if (m.putPrompt)
-            s += std::string("drawn \"") + m.putPrompt + "\" move 1 1\n+2 dump " + e.name + "_put_box\n+10 move " +
-                 kCountOkBagPages + "\n+10 click " + kCountOkBagPages + "\n+10 move 1 1\n";
+            s += std::string("drawn \"") + m.putPrompt + "\" move 1 1\n+2 dump " + e.name + "_put_box\n" +
+                 fixture::SettledClickScript(kCountOkBagPages) + fixture::SettledTrigger(kCountOkBagPages) + "move 1 1\n";
         s += PictureShownBagPages(WarehouseCellBagPages(free).x, WarehouseCellBagPages(free).y, e.id) + "dump " + e.name +
              "_stored\n";
         s += ClickBagPages(MiddleBagPages(WarehouseCellBagPages(free)));
         if (m.takePrompt)
-            s += std::string("drawn \"") + m.takePrompt + "\" move 1 1\n+2 dump " + e.name + "_take_box\n+10 move " +
-                 kCountOkBagPages + "\n+10 click " + kCountOkBagPages + "\n+10 move 1 1\n";
+            s += std::string("drawn \"") + m.takePrompt + "\" move 1 1\n+2 dump " + e.name + "_take_box\n" +
+                 fixture::SettledClickScript(kCountOkBagPages) + fixture::SettledTrigger(kCountOkBagPages) + "move 1 1\n";
         s += PictureShownBagPages(BagCellBagPages(e.back).x, BagCellBagPages(e.back).y, e.id) + "dump " + e.name + "_back\n";
     }
-    s += "+10 dump last\n";
+    s += "+0 dump last\n";
 
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplewarehousemoves", s, &run));

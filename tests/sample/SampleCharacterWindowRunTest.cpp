@@ -24,7 +24,7 @@ constexpr int kLabelGap = 4;
 std::string CharacterWindowScript() {
     return fixture::InTheWorldScript() +
            fixture::WindowScript("status", fixture::HotKeyScript("83 31"), fixture::kSampleStatusBand.Mark(), false) +
-           "+10 dump last\n";
+           "+0 dump last\n";
 }
 
 TEST(SampleCharacterWindowRun, ThePlusTenCaptionsStayInTheirButtonsAndTheLabelsEndBeforeTheirValues) {

@@ -43,18 +43,21 @@ std::string CouplePageScript() {
     // status tab once it has come; the page is then built again from the room list, and stands
     // once its second button, which only the record's status brings, shows.
     const std::string rooms = CoupleAt(kRoomsTabX, kCoupleTabY), status = CoupleAt(kStatusTabX, kCoupleTabY);
-    s += "+10 move " + rooms + "\n+10 click " + rooms + "\ndrawn \"Tavern\" dump rooms\n";
-    s += "+10 move " + status + "\n+10 click " + status + "\ndrawn \"" + std::string(fixture::kSampleCouplePartner) +
+    s += fixture::SettledClickScript(rooms) + "drawn \"Tavern\" dump rooms\n";
+    s += fixture::SettledClickScript(status) + "drawn \"" + std::string(fixture::kSampleCouplePartner) +
          "\" move 1 1\n";
-    s += "+10 move " + rooms + "\n+10 click " + rooms + "\ndrawn \"Tavern\" move " + status + "\n+10 click " + status + "\n";
+    s += fixture::SettledClickScript(rooms) + "drawn \"Tavern\" move " + status + "\n" + fixture::SettledTrigger(status) + "click " + status + "\n";
     const fixture::MessengerPageLook* visit = fixture::FindMessengerPageLook(kVisit.sprite);
     s += fixture::PixelTrigger(kCoupleWindowX + kVisit.x + 2, kCoupleWindowY + kVisit.y + (visit ? visit->h / 2 : 0),
                                visit ? visit->rgb : 0) +
          "move 1 1\n+10 dump couple\n";
     // The divorce window comes last: it takes the place of the topmost window, the messenger.
-    s += "+10 move " + ButtonAt(kVisit) + "\n+10 click " + ButtonAt(kVisit) + "\n";
-    s += "+10 move " + ButtonAt(kDivorce) + "\n+10 click " + ButtonAt(kDivorce) + "\ndrawn \"" + kDivorceFee + "\" dump divorce\n";
-    s += "+10 hold 27 1\n+100ms release 27 1\ngone \"" + std::string(kDivorceFee) + "\" dump last\n";
+    s += fixture::SettledClickScript(ButtonAt(kVisit));
+    s += fixture::SettledClickScript(ButtonAt(kDivorce)) + "drawn \"" + kDivorceFee + "\" dump divorce\n";
+    // Escape once the divorce window (centred) shows its confirm button settled.
+    const std::string confirm = std::to_string((1024 - fixture::kCoupleDivorceW) / 2 + 42 + fixture::kButtonW / 2) + " " +
+                                std::to_string((768 - fixture::kCoupleDivorceH) / 2 + 317 + fixture::kButtonH / 2);
+    s += fixture::SettledTrigger(confirm) + "hold 27 1\n+100ms release 27 1\ngone \"" + std::string(kDivorceFee) + "\" dump last\n";
     return s;
 }
 
@@ -110,11 +113,11 @@ TEST(SampleCouplePageRun, ThePartnerWearsWhatTheRecordSaysAndTheDivorceWindowIsT
     std::string s = fixture::InTheWorldScript();
     s += fixture::WindowScript("opened", fixture::HotKeyScript("70 33"), fixture::kSampleFriendsBand.Mark(), false);
     const std::string rooms = CoupleAt(kRoomsTabX, kCoupleTabY), status = CoupleAt(kStatusTabX, kCoupleTabY);
-    s += "+10 move " + rooms + "\n+10 click " + rooms + "\ndrawn \"Tavern\" move " + status + "\n+10 click " + status + "\n";
+    s += fixture::SettledClickScript(rooms) + "drawn \"Tavern\" move " + status + "\n" + fixture::SettledTrigger(status) + "click " + status + "\n";
     // The record dresses the portrait as it names the partner, so the frame that draws her name
     // draws her figure.
     s += "drawn \"" + std::string(fixture::kSampleCouplePartner) + "\" dump portrait\n";
-    s += "+10 move " + ButtonAt(kDivorce) + "\n+10 click " + ButtonAt(kDivorce) + "\ndrawn \"" + kDivorceFee + "\" dump last\n";
+    s += fixture::SettledClickScript(ButtonAt(kDivorce)) + "drawn \"" + kDivorceFee + "\" dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplecoupleportrait", s, &run));
     plat::image::Bitmap bmp;
@@ -156,13 +159,13 @@ TEST(SampleCouplePageRun, TheDivorceWindowsButtonsAreDrawnAndDoWhatTheySay) {
     std::string s = fixture::InTheWorldScript();
     s += fixture::WindowScript("opened", fixture::HotKeyScript("70 33"), fixture::kSampleFriendsBand.Mark(), false);
     const std::string rooms = CoupleAt(kRoomsTabX, kCoupleTabY), status = CoupleAt(kStatusTabX, kCoupleTabY);
-    s += "+10 move " + rooms + "\n+10 click " + rooms + "\ndrawn \"Tavern\" move " + status + "\n+10 click " + status + "\n";
+    s += fixture::SettledClickScript(rooms) + "drawn \"Tavern\" move " + status + "\n" + fixture::SettledTrigger(status) + "click " + status + "\n";
     s += "drawn \"" + std::string(fixture::kSampleCouplePartner) + "\" move 1 1\n";
-    s += "+10 move " + ButtonAt(kDivorce) + "\n+10 click " + ButtonAt(kDivorce) + "\ndrawn \"" + kDivorceFee +
+    s += fixture::SettledClickScript(ButtonAt(kDivorce)) + "drawn \"" + kDivorceFee +
          "\" move 1 1\n+2 dump divorce\n";
-    s += "+10 move " + at(0) + "\n+10 click " + at(0) + "\ndrawn \"" + kShort + "\" move 1 1\n+2 dump short\n";
-    s += "+10 move " + std::string(kBoxOk) + "\n+10 click " + kBoxOk + "\ngone \"" + kShort + "\" move 1 1\n+2 dump boxgone\n";
-    s += "+10 move " + at(1) + "\n+10 click " + at(1) + "\ngone \"" + kDivorceFee + "\" move 1 1\n+2 dump closed\n+10 dump last\n";
+    s += fixture::SettledClickScript(at(0)) + "drawn \"" + kShort + "\" move 1 1\n+2 dump short\n";
+    s += fixture::SettledClickScript(kBoxOk) + "gone \"" + kShort + "\" move 1 1\n+2 dump boxgone\n";
+    s += fixture::SettledClickScript(at(1)) + "gone \"" + kDivorceFee + "\" move 1 1\n+2 dump closed\n+10 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplecoupledivorce", s, &run));
     plat::image::Bitmap bmp;

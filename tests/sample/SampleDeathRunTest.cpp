@@ -42,7 +42,7 @@ int RevivalBandPixels(const plat::image::Bitmap& b) { return fixture::CountNearR
 
 TEST(SampleDeathRun, DieInTheChatLaysThePlayerDownAndOpensTheRevivalMenu) {
     const std::string s = fixture::InTheWorldScript() + fixture::SayScript("die") + "drawn \"" + kRevivalMenuText +
-                          "\" dump fallen\n+10 dump last\n";
+                          "\" dump fallen\n+0 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampledeath", s, &run));
     EXPECT_NE(run.served.find("the local player dies"), std::string::npos) << run.served;
@@ -97,12 +97,12 @@ TEST(SampleDeathRun, EachButtonOfTheRevivalMenuDoesWhatItSays) {
     const char kRefused[] = "Revival items cannot be used on this map.",
                kAsked[] = "Revive in the town?";  // the town question, on one line
     std::string s = fixture::InTheWorldScript() + fixture::SayScript("die");
-    s += std::string("drawn \"") + kMenu + "\" move 458 233\n+2 dump menu\n+10 click 458 233\n";
-    s += std::string("drawn \"") + kRefused + "\" move 581 233\n+2 dump item\n+10 click 581 233\n";
-    s += kSecondRefusalShown + std::string("move 336 233\n+2 dump cash\n+10 click 336 233\n");
-    s += std::string("drawn \"") + kAsked + "\" move 561 402\n+2 dump town\n+10 click 561 402\n";
-    s += std::string("drawn \"") + kMenu + "\" move 336 233\n+2 dump cancelled\n+10 click 336 233\n";
-    s += std::string("drawn \"") + kAsked + "\" move 519 402\n+10 click 519 402\n" + kRevivedShown + "dump last\n";
+    s += std::string("drawn \"") + kMenu + "\" move 458 233\n+2 dump menu\n" + fixture::SettledTrigger("458 233") + "click 458 233\n";
+    s += std::string("drawn \"") + kRefused + "\" move 581 233\n+2 dump item\n" + fixture::SettledTrigger("581 233") + "click 581 233\n";
+    s += kSecondRefusalShown + std::string("move 336 233\n+2 dump cash\n" + fixture::SettledTrigger("336 233") + "click 336 233\n");
+    s += std::string("drawn \"") + kAsked + "\" move 561 402\n+2 dump town\n" + fixture::SettledTrigger("561 402") + "click 561 402\n";
+    s += std::string("drawn \"") + kMenu + "\" move 336 233\n+2 dump cancelled\n" + fixture::SettledTrigger("336 233") + "click 336 233\n";
+    s += std::string("drawn \"") + kAsked + "\" move 519 402\n" + fixture::SettledTrigger("519 402") + "click 519 402\n" + kRevivedShown + "dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplerevival", s, &run));
     plat::image::Bitmap menu, item, cash, town, cancelled;

@@ -45,33 +45,40 @@ bool DrawsEventNpcTalkRun(const std::vector<std::string>& texts, const std::stri
 }
 
 std::string EventNpcTalkScript() {
-    const std::string escape = "+10 hold 27 1\n+100ms release 27 1\n";
+    // Escape once the window it closes shows its title band settled (two frames alike there), or
+    // right behind the step that saw what the Escape before closed go.
+    const auto escapeBand = [](const EventNpcBand& b) {
+        return fixture::StillTrigger(b.x0 + 40, b.y0 + 4, 80, 16) + "hold 27 1\n+100ms release 27 1\n";
+    };
+    const std::string escape = "+0 hold 27 1\n+100ms release 27 1\n";
+    // An answer or a button clicked once the screen around it has settled with the pointer on it.
+    const auto click = [](const char* at) { return fixture::SettledTrigger(at) + "click " + at + "\n"; };
     // West past the elder to Tilda, and her talk with Space.
     std::string s = fixture::InTheWorldScript() + fixture::WalkWestScript(fixture::BesideTilda());
     s += std::string("+10 hold 32 57\n+100ms release 32 57\ndrawn \"") + kAttendanceAnswer + "\" move " + kAttendanceAt +
-         "\n+10 click " + kAttendanceAt + "\n";
+         "\n" + click(kAttendanceAt);
     // The festival window is up once its title band is drawn left of its title.
     s += fixture::PixelTrigger(150, 36, 0x2C4060) + "move 1 1\n+2 dump attendance\n";
-    s += escape + "gone \"X1\" move 1 1\n+2 dump attendance_closed\n+2 dump attendance_after\n";
-    s += std::string("+10 hold 32 57\n+100ms release 32 57\ndrawn \"") + kExchangeAnswer + "\" move " + kExchangeAt +
-         "\n+10 click " + kExchangeAt + "\n";
+    s += escapeBand(kFestivalBand) + "gone \"X1\" move 1 1\n+2 dump attendance_closed\n+2 dump attendance_after\n";
+    s += std::string("+0 hold 32 57\n+100ms release 32 57\ndrawn \"") + kExchangeAnswer + "\" move " + kExchangeAt + "\n" +
+         click(kExchangeAt);
     s += std::string("drawn \"") + kExchangeTitle + "\" move 1 1\n+2 dump exchange\n";
     // The exchange first, then the bag beside it (its purse).
-    s += escape + "gone \"" + kExchangeTitle + "\" move 1 1\n" + escape + "gone \"12,500\" move 1 1\n";
+    s += escapeBand(kExchangeBand) + "gone \"" + kExchangeTitle + "\" move 1 1\n" + escape + "gone \"12,500\" move 1 1\n";
     s += "+2 dump exchange_closed\n+2 dump exchange_after\n";
     // On west to the guard at the field's west end: his answer opens the warehouse beside the
     // bag; Escape closes the warehouse, then the bag.
     s += fixture::WalkWestScript(fixture::BesideTheFirstFieldsGuard()) + "+10 hold 32 57\n+100ms release 32 57\ndrawn \"" +
-         kWarehouseAnswer + "\" move " + kWarehouseAt + "\n+10 click " + kWarehouseAt + "\n";
+         kWarehouseAnswer + "\" move " + kWarehouseAt + "\n" + click(kWarehouseAt);
     s += std::string("drawn \"") + kWarehouseTimeLine + "\" move 1 1\n+2 dump warehouse\n";
-    s += escape + "gone \"" + kWarehouseTimeLine + "\" move 1 1\n" + escape + "gone \"12,500\" move 1 1\n";
+    s += escapeBand(kWarehouseBand) + "gone \"" + kWarehouseTimeLine + "\" move 1 1\n" + escape + "gone \"12,500\" move 1 1\n";
     s += "+2 dump warehouse_closed\n+2 dump warehouse_after\n";
     // Again, closed by its own close button this time; the bag beside it stays.
-    s += std::string("+10 hold 32 57\n+100ms release 32 57\ndrawn \"") + kWarehouseAnswer + "\" move " + kWarehouseAt +
-         "\n+10 click " + kWarehouseAt + "\n";
-    s += std::string("drawn \"") + kWarehouseTimeLine + "\" move " + kWarehouseCloseAt + "\n+10 click " + kWarehouseCloseAt + "\n";
+    s += std::string("+0 hold 32 57\n+100ms release 32 57\ndrawn \"") + kWarehouseAnswer + "\" move " + kWarehouseAt + "\n" +
+         click(kWarehouseAt);
+    s += std::string("drawn \"") + kWarehouseTimeLine + "\" move " + kWarehouseCloseAt + "\n" + click(kWarehouseCloseAt);
     s += std::string("gone \"") + kWarehouseTimeLine + "\" move 1 1\n+2 dump warehouse_x\n+2 dump warehouse_x_after\n";
-    s += escape + "gone \"12,500\" move 1 1\n+10 dump last\n";
+    s += escape + "gone \"12,500\" move 1 1\n+0 dump last\n";
     return s;
 }
 

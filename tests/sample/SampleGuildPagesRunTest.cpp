@@ -30,11 +30,11 @@ constexpr int kPairX = 62, kPairW = 900;
 constexpr int kBenefitsX = kPairX + kWindowW;
 std::string BenefitsTab(int i) {
     const std::string at = std::to_string(kBenefitsX + 90 + 79 * (i - 1) + 40) + " " + std::to_string(kWindowY + 117);
-    return "+10 move " + at + "\n+10 click " + at + "\n";
+    return fixture::SettledClickScript(at);
 }
 
 std::string At(int x, int y) { return std::to_string(kWindowX + x) + " " + std::to_string(kWindowY + y); }
-std::string Click(int x, int y) { return "+10 move " + At(x, y) + "\n+10 click " + At(x, y) + "\n"; }
+std::string Click(int x, int y) { return fixture::SettledClickScript(At(x, y)); }
 // The guild side's page tabs and the alliance side's stand in one row under the side tabs.
 std::string PageTab(int x) { return Click(x + 40, 67); }
 
@@ -120,7 +120,7 @@ TEST(SampleGuildPagesRun, EveryPageShowsItsRowsWithPicturesAndTheWindowClosesByI
     script += BenefitsTab(2) + "drawn \"12,000\" dump benefits_members\n";
     script += BenefitsTab(3) + "drawn \"16,000\" dump benefits_greater\n";
     script += BenefitsTab(4) + "drawn \"30,000\" dump benefits_buffs\n";
-    script += "+10 dump last\n";
+    script += "+0 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampleguildpages", script, &run));
 

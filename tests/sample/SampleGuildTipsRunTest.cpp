@@ -24,7 +24,7 @@ constexpr int kGuildX = 287, kGuildY = 194;
 std::string GuildStill() { return "still " + std::to_string(kGuildX + 40) + " " + std::to_string(kGuildY + 4) + " 60 14 "; }
 
 std::string GuildAt(int x, int y) { return std::to_string(kGuildX + x) + " " + std::to_string(kGuildY + y); }
-std::string GuildClick(int x, int y) { return "+10 move " + GuildAt(x, y) + "\n+10 click " + GuildAt(x, y) + "\n"; }
+std::string GuildClick(int x, int y) { return fixture::SettledClickScript(GuildAt(x, y)); }
 std::string GuildPageTab(int x) { return GuildClick(x + 40, 67); }
 
 // The rows of a page's lists: the lists' tops (window places) and their rows of 22 pixels, the
@@ -111,7 +111,7 @@ std::string TipsScript(std::vector<Rested>& rests) {
         s += Rest(std::to_string(x) + " " + std::to_string(y), quickStill, dump);
         rests.push_back({dump, "quick emote cell " + std::to_string(i)});
     }
-    return s + "+10 dump last\n";
+    return s + "+0 dump last\n";
 }
 
 TEST(SampleGuildTipsRun, NoRowOfTheGuildPagesAndNoQuickEmoteCellShowsAPlaceholderUnderTheMouse) {

@@ -32,7 +32,7 @@ constexpr uint32_t kRowGroundRgb = 0x081018, kBladeRgb = 0xA5AEB5;
 // The icon's inside around its centre: the sample's skill icons are 32 x 32 with a one-pixel frame.
 constexpr int kIconInside = 13;
 
-std::string ClickHeldIcons(const HeldPoint& p) { return "+10 move " + p.At() + "\n+10 click " + p.At() + "\n"; }
+std::string ClickHeldIcons(const HeldPoint& p) { return fixture::SettledClickScript(p.At()); }
 
 // A colour drawn with an alpha (of 255) over another, channel by channel.
 uint32_t HeldIconsBlend(uint32_t over, uint32_t under, int alpha) {
@@ -75,7 +75,7 @@ std::string HeldIconsScript() {
     s += "drawn \"12,500\" move 1 1\n+2 dump bag\n";
     s += ClickHeldIcons(kBladeCell) + "+10 move " + kOverSky.At() + "\n";
     s += fixture::PixelTrigger(kOverSky.x - 1, kOverSky.y, kBladeRgb) + "dump item_held\n";
-    return s + "+10 dump last\n";
+    return s + "+0 dump last\n";
 }
 
 TEST(SampleHeldIconsRun, ASkillFromTheSkillWindowAndAnItemFromTheBagFollowTheMouse) {

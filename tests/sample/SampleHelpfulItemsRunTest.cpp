@@ -45,7 +45,7 @@ TEST(SampleHelpfulItemsRun, TheEnchantmentNamesItsHelpfulItemsAndTheRewardsTheir
     std::string script = fixture::InTheWorldScript() + fixture::WalkWestScript(fixture::BesideTheElder());
     script += HelpfulItemsOptionScript(462, 277, "200 cash", "enchant");
     script += HelpfulItemsOptionScript(462, 397, "Short blade X 3", "ranking");
-    script += "+10 dump last\n";
+    script += "+0 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplehelpful", script, &run));
 

@@ -27,13 +27,13 @@ constexpr int kCellX0 = 158, kCellY0 = 407, kCellSide = 37;
 
 std::string ClickHelpfulPurchaseRun(int x, int y) {
     const std::string at = std::to_string(x) + " " + std::to_string(y);
-    return "+10 move " + at + "\n+10 click " + at + "\n";
+    return fixture::SettledClickScript(at);
 }
 
 std::string PurchaseScript() {
     // West to the elder, her enchantment (the bag opens beside it), its helpful items' prices.
     std::string s = fixture::InTheWorldScript() + fixture::WalkWestScript(fixture::BesideTheElder());
-    s += "+10 hold 32 57\n+100ms release 32 57\ndrawn \"Go to the helper\" move 462 277\n+10 click 462 277\n";
+    s += "+10 hold 32 57\n+100ms release 32 57\ndrawn \"Go to the helper\" move 462 277\n" + fixture::SettledTrigger("462 277") + "click 462 277\n";
     s += "drawn \"200 cash\" move 1 1\n" + ClickHelpfulPurchaseRun(kTabX, kTabY) + "+2 dump panel\n";
     // Buy: the purchase window with the item and the cash balance; OK: the purchase's answer.
     s += ClickHelpfulPurchaseRun(kBuyX, kBuyY) + "drawn \"5,000\" move 1 1\n+2 dump window\n";
@@ -42,7 +42,7 @@ std::string PurchaseScript() {
     s += "+10 hold 27 1\n+100ms release 27 1\ngone \"The purchase is done.\" move 1 1\n";
     s += "+10 move " + std::to_string(kCellX0 + kCellSide / 2) + " " + std::to_string(kCellY0 + kCellSide / 2) + "\n";
     s += "drawn \"Weapon ward\" move " + std::to_string(kCellX0 + kCellSide / 2) + " " +
-         std::to_string(kCellY0 + kCellSide / 2) + "\n+2 dump named\n+10 dump last\n";
+         std::to_string(kCellY0 + kCellSide / 2) + "\n+2 dump named\n+0 dump last\n";
     return s;
 }
 

@@ -47,10 +47,10 @@ std::string HudArtScript() {
     s += fixture::PixelTrigger(kBannerXHudArt, kBannerYHudArt, fixture::kMissionBannerRgb) + "dump opening\n";
     s += fixture::PixelTrigger(TitleInkXHudArt(), TitleInkYHudArt(), fixture::kMissionTitleRgb) + "dump banner\n";
     // Gone, the sky again; then past the second player's trade question (no).
-    s += "pixel 512 170 315584 move 1 1\ndrawn \"" + question + "\" dump world\n+1 move 560 737\n+10 click 560 737\n";
+    s += "pixel 512 170 315584 move 1 1\ndrawn \"" + question + "\" dump world\n+1 move 560 737\n" + fixture::SettledTrigger("560 737") + "click 560 737\n";
     s += "gone \"" + question + "\" move 1 1\n";
     s += fixture::WindowScript("book", fixture::HotKeyScript("81 16"), fixture::kSampleQuestsBand.Mark(), true);
-    return s + "+10 dump last\n";
+    return s + "+0 dump last\n";
 }
 
 // The columns of [x0, x1) with a pixel of the colour in rows [y0, y1): their first and last (-1 when none).

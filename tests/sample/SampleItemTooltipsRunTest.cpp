@@ -78,7 +78,7 @@ std::string TooltipsScriptItemTooltipsRun() {
     // West to the elder, east to the pedlar beside her, his store (the bag opens beside it).
     std::string s = fixture::InTheWorldScript() + fixture::WalkWestScript(fixture::BesideTheElder());
     s += fixture::WalkEastScript(fixture::BesideThePedlar()) + "+10 hold 32 57\n+100ms release 32 57\n";
-    s += "drawn \"Store\" move 428 249\n+10 click 428 249\ndrawn \"Short blade\" move 1 1\n";
+    s += "drawn \"Store\" move 428 249\n" + fixture::SettledTrigger("428 249") + "click 428 249\ndrawn \"Short blade\" move 1 1\n";
     int tab = -1;
     bool storeOpen = true;
     for (const HoverItemTooltipsRun& h : HoversItemTooltipsRun()) {
@@ -89,7 +89,7 @@ std::string TooltipsScriptItemTooltipsRun() {
         }
         if (h.tab >= 0 && h.tab != tab) {
             const std::string at = AtItemTooltipsRun(kTabXItemTooltipsRun[h.tab], kTabYItemTooltipsRun);
-            s += "+10 move " + at + "\n+10 click " + at + "\n";
+            s += fixture::SettledClickScript(at);
             tab = h.tab;
         }
         // The mouse comes to rest as a player's does, from a step beside; each box is waited for by

@@ -66,7 +66,7 @@ std::string KeyWindowButtonsScript() {
     // The click on OK took the keys from the name field: a click into it gives them back.
     s += Click(kWhisperFieldAt) + "+10 text \"" + (kWhisperName + 1) + "\"\n" + Click(kWhisperOkAt);
     s += std::string("gone \"") + kWhisperBoxText + "\" move 1 1\ndrawn \"" + kWhisperName + "\" dump whisper_ok\n+2 dump whisper_ok_after\n";
-    s += "+10 dump last\n";
+    s += "+0 dump last\n";
     return s;
 }
 

@@ -22,9 +22,9 @@ std::string LetterPageScript() {
     s += fixture::WindowScript("opened", fixture::HotKeyScript("70 33"), fixture::kSampleFriendsBand.Mark(), false);
     const std::string tab =
         std::to_string(kLetterWindowX + kLettersTabX + kTabW / 2) + " " + std::to_string(kLetterWindowY + kTabY + 11);
-    s += "+10 move " + tab + "\n+10 click " + tab + "\n";
+    s += fixture::SettledClickScript(tab);
     s += fixture::PixelTrigger(kLetterWindowX + kLettersTabX + 3, kLetterWindowY + kTabY + 11, kLetterChosenTabRgb) +
-         "move 1 1\n+10 dump letters\n+10 dump last\n";
+         "move 1 1\n+10 dump letters\n+0 dump last\n";
     return s;
 }
 

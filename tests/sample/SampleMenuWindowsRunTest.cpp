@@ -82,6 +82,11 @@ std::string BandTriggerMenuWindowsRun(const MenuWindow& m, uint32_t rgb) {
     return fixture::PixelTrigger((m.BandX0() + m.BandX1()) / 2, (m.BandY0() + m.BandY1()) / 2, rgb);
 }
 
+// The window's title band settled: it has come up whole, and takes Escape and clicks.
+std::string BandStillMenuWindowsRun(const MenuWindow& m) {
+    return fixture::StillTrigger(m.BandX0(), m.BandY0(), m.BandX1() - m.BandX0(), m.BandY1() - m.BandY0());
+}
+
 // The world map's labels show once the panel is open and its marks' cycle is in its second
 // half; Windy Hill's dot is the mark of that (the current map's ring pulses over the meadow's).
 constexpr int kWindyHillDotX = fixture::kWorldMapArtLeft + 351 + 6, kWindyHillDotY = fixture::kWorldMapArtTop + 29 + 8;
@@ -127,10 +132,10 @@ constexpr int kAlbumHelpMarkX = kAlbumHelpLeft + 23, kAlbumHelpMarkY = kAlbumHel
 constexpr uint32_t kAlbumWaterCardRgb = 0x083C73;
 
 std::string AlbumPagesScriptMenuWindowsRun() {
-    return "+10 move 308 174\n+10 click 308 174\ndrawn \"Spirit cards\" move 1 1\n+2 dump album_catalogue\n"
-           "+10 move 208 174\n+10 click 208 174\ndrawn \"40:00\" move 697 216\n+10 click 697 216\n" +
+    return fixture::SettledClickScript("308 174") + "drawn \"Spirit cards\" move 1 1\n+2 dump album_catalogue\n" +
+           fixture::SettledClickScript("208 174") + "drawn \"40:00\" move 697 216\n" + fixture::SettledTrigger("697 216") + "click 697 216\n" +
            fixture::PixelTrigger(kAlbumHelpMarkX, kAlbumHelpMarkY, kMenuWindowsBandRgb) + "move 1 1\n+2 dump album_help\n" +
-           "+10 move 655 328\n+10 click 655 328\n" + fixture::PixelTrigger(kAlbumHelpMarkX, kAlbumHelpMarkY, kAlbumWaterCardRgb) +
+           fixture::SettledClickScript("655 328") + fixture::PixelTrigger(kAlbumHelpMarkX, kAlbumHelpMarkY, kAlbumWaterCardRgb) +
            "move 1 1\n";
 }
 
@@ -149,13 +154,14 @@ constexpr char kKeysQuestionMenuWindowsRun[] = "Save the key settings?";
 std::string KeysScriptMenuWindowsRun() {
     const MenuWindow& m = kKeysMenuWindowsRun;
     const std::string up = BandTriggerMenuWindowsRun(m, kMenuWindowsBandRgb), question = kKeysQuestionMenuWindowsRun;
-    const std::string ok = "drawn \"" + question + "\" move 519 736\n+10 click 519 736\ngone \"" + question + "\" ";
+    const std::string ok = "drawn \"" + question + "\" move 519 736\n" + fixture::SettledTrigger("519 736") + "click 519 736\ngone \"" +
+                           question + "\" ";
     const std::string at = std::to_string(m.closeX) + " " + std::to_string(m.closeY);
     const std::string del = std::to_string(kKeysDeleteAllX) + " " + std::to_string(kKeysDeleteAllY);
     std::string s = fixture::MenuEntryScript(m.menuX, m.row) + up + "move 1 1\n+2 dump keys\n";
-    s += "+10 hold 27 1\n+100ms release 27 1\n" + ok + "dump keys_escaped\n";
-    s += fixture::MenuEntryScript(m.menuX, m.row) + up + "move " + del + "\n+10 click " + del + "\n+10 move " + at +
-         "\n+10 click " + at + "\n" + ok + "dump keys_closed\n";
+    s += BandStillMenuWindowsRun(m) + "hold 27 1\n+100ms release 27 1\n" + ok + "dump keys_escaped\n";
+    s += fixture::MenuEntryScript(m.menuX, m.row) + up + "move " + del + "\n" + fixture::SettledTrigger(del) + "click " + del + "\n" +
+         fixture::SettledClickScript(at) + ok + "dump keys_closed\n";
     return s;
 }
 
@@ -174,15 +180,19 @@ int GameMenuButtonY(int row) {
 }
 
 std::string GameMenuScript() {
-    const std::string esc = "+10 hold 27 1\n+100ms release 27 1\n";
+    // Escape brings the menu up and, once its title band has settled, puts it away.
+    const std::string esc = "+10 hold 27 1\n+100ms release 27 1\n",
+                      escUp = fixture::StillTrigger(kGameMenuMarkX - 10, kGameMenuMarkY - 8, 20, 16) + "hold 27 1\n+100ms release 27 1\n";
     const std::string up = fixture::PixelTrigger(kGameMenuMarkX, kGameMenuMarkY, kMenuWindowsBandRgb),
                       gone = fixture::PixelTrigger(kGameMenuMarkX, kGameMenuMarkY, kGameMenuWorldRgb);
     const std::string close = std::to_string(kGameMenuLeft + fixture::kGameMenuW - 30 + fixture::kCloseButtonSide / 2) + " " +
                               std::to_string(kGameMenuTop + 7 + fixture::kCloseButtonSide / 2);
     const std::string help = std::to_string(GameMenuButtonX()) + " " + std::to_string(GameMenuButtonY(1));
-    std::string s = esc + up + "move 1 1\n+2 dump game_menu\n" + esc + gone + "dump game_menu_escaped\n";
-    s += esc + up + "move " + close + "\n+10 click " + close + "\n" + gone + "move 1 1\n+2 dump game_menu_closed\n";
-    s += esc + up + "move " + help + "\n+10 click " + help + "\ndrawn \"" + kGameMenuHelpText + "\" dump game_menu_help\n";
+    std::string s = esc + up + "move 1 1\n+2 dump game_menu\n" + escUp + gone + "dump game_menu_escaped\n";
+    s += esc + up + "move " + close + "\n" + fixture::SettledTrigger(close) + "click " + close + "\n" + gone +
+         "move 1 1\n+2 dump game_menu_closed\n";
+    s += esc + up + "move " + help + "\n" + fixture::SettledTrigger(help) + "click " + help + "\ndrawn \"" + kGameMenuHelpText +
+         "\" dump game_menu_help\n";
     return s;
 }
 
@@ -203,8 +213,9 @@ std::string EmoteShortcutScriptMenuWindowsRun() {
     const std::string shortcut = kEmoteShortcutMenuWindowsRun;
     const std::string set = EmoteAtMenuWindowsRun(261 + 28, 26 + 11), cell = EmoteAtMenuWindowsRun(206 + 48, 70 + 8),
                       ok = EmoteAtMenuWindowsRun(184 + 28, 352 + 11);
-    return "+10 move " + set + "\n+10 click " + set + "\n+10 move " + cell + "\n+10 click " + cell + "\n+10 text \"" + shortcut + "\"\n" +
-           "drawn \"" + shortcut + "\" move " + ok + "\n+2 dump emotes_shortcut_typed\n+10 click " + ok + "\n" +
+    return fixture::SettledClickScript(set) + fixture::SettledClickScript(cell) + fixture::SettledTrigger(cell) + "text \"" + shortcut + "\"\n" +
+           "drawn \"" + shortcut + "\" move " + ok + "\n+2 dump emotes_shortcut_typed\n" + fixture::SettledTrigger(ok) + "click " + ok +
+           "\n" +
            "gone \"smile\" move 1 1\n+2 dump emotes_shortcut_saved\n" + fixture::MenuEntryScript(857, 3) + "drawn \"" +
            shortcut + "\" move 1 1\n+2 dump emotes_shortcut_shown\n";
 }
@@ -219,8 +230,7 @@ std::string EmoteShortcutSaidScriptMenuWindowsRun() {
 
 // The emote list's page buttons (their middles, 44 apart from the first at 11, 26 of the window).
 std::string EmotePageClickMenuWindowsRun(int page) {
-    const std::string at = EmoteAtMenuWindowsRun(11 + 44 * page + 20, 26 + 11);
-    return "+10 move " + at + "\n+10 click " + at + "\n";
+    return fixture::SettledClickScript(EmoteAtMenuWindowsRun(11 + 44 * page + 20, 26 + 11));
 }
 
 // The second and third pages, each shown by its first emote's word (a dump names what was drawn
@@ -238,9 +248,10 @@ std::string EmoteDefaultScriptMenuWindowsRun() {
     const std::string question = kEmoteDefaultQuestionMenuWindowsRun;
     const std::string byDefault = EmoteAtMenuWindowsRun(13 + 32, 352 + 11);
     return fixture::MenuEntryScript(857, 3) + EmotePageClickMenuWindowsRun(0) + "drawn \"" + kEmoteShortcutMenuWindowsRun +
-           "\" move " + byDefault + "\n+10 click " + byDefault + "\ndrawn \"" + question + "\" move 519 402\n+2 dump emotes_default_asked\n" +
-           "+10 click 519 402\ngone \"" + kEmoteShortcutMenuWindowsRun + "\" move 1 1\n+2 dump emotes_defaulting\n+2 dump emotes_defaulted\n" +
-           "+10 hold 27 1\n+100ms release 27 1\ngone \"smile\" move 1 1\n";
+           "\" move " + byDefault + "\n" + fixture::SettledTrigger(byDefault) + "click " + byDefault + "\ndrawn \"" + question +
+           "\" move 519 402\n+2 dump emotes_default_asked\n" +
+           fixture::SettledTrigger("519 402") + "click 519 402\ngone \"" + kEmoteShortcutMenuWindowsRun + "\" move 1 1\n+2 dump emotes_defaulting\n+2 dump emotes_defaulted\n" +
+           BandStillMenuWindowsRun(MenuWindows()[2]) + "hold 27 1\n+100ms release 27 1\ngone \"smile\" move 1 1\n";
 }
 
 std::string MenuWindowsScript() {
@@ -250,9 +261,10 @@ std::string MenuWindowsScript() {
                           gone = BandTriggerMenuWindowsRun(m, m.worldRgb);
         s += fixture::MenuEntryScript(m.menuX, m.row) + up + "move 1 1\n+2 dump " + name + "\n";
         if (name == "album") s += AlbumPagesScriptMenuWindowsRun();
-        s += "+10 hold 27 1\n+100ms release 27 1\n" + gone + "dump " + name + "_escaped\n";
+        s += BandStillMenuWindowsRun(m) + "hold 27 1\n+100ms release 27 1\n" + gone + "dump " + name + "_escaped\n";
         const std::string at = std::to_string(m.closeX) + " " + std::to_string(m.closeY);
-        s += fixture::MenuEntryScript(m.menuX, m.row) + up + "move " + at + "\n+10 click " + at + "\n" + gone + "move 1 1\n";
+        s += fixture::MenuEntryScript(m.menuX, m.row) + up + "move " + at + "\n" + fixture::SettledTrigger(at) + "click " + at + "\n" +
+             gone + "move 1 1\n";
         s += "+2 dump " + name + "_closed\n";
     }
     // The world map, the game menu (its help box closed again with Escape), then the key settings
@@ -263,12 +275,12 @@ std::string MenuWindowsScript() {
     // shows; worn, the take-off button shows instead (looked at near its right edge: the gift
     // doll's flask floats over the player's head, over its left end), and the server's answer
     // marks its row. The status window then names it after the job.
-    t += fixture::MenuEntryScript(811, 4) + "drawn \"Wanderer\" move 420 222\n+10 click 420 222\n" +
+    t += fixture::MenuEntryScript(811, 4) + "drawn \"Wanderer\" move 420 222\n" + fixture::SettledTrigger("420 222") + "click 420 222\n" +
          "drawn \"For those who walk far.\" move 1 1\n" + fixture::PixelTrigger(446, 596, 0x306040) +
          "move 1 1\n+2 dump titles_chosen\n";
-    t += "+10 move 475 602\n+10 click 475 602\n" + fixture::PixelTrigger(579, 596, 0x603030) + "move 1 1\n" +
+    t += fixture::SettledClickScript("475 602") + fixture::PixelTrigger(579, 596, 0x603030) + "move 1 1\n" +
          fixture::PixelTrigger(kWornMarkX + 3, kWornMarkY + 2, kWornMarkRgb) + "move 1 1\n+2 dump titles_worn\n" +
-         "+10 hold 27 1\n+100ms release 27 1\ngone \"Wanderer\" move 1 1\n";
+         BandStillMenuWindowsRun(MenuWindows()[0]) + "hold 27 1\n+100ms release 27 1\ngone \"Wanderer\" move 1 1\n";
     t += fixture::WindowScript("status_titled", fixture::MenuEntryScript(811, 0), fixture::kSampleStatusBand.Mark(), true);
     // The emote list's first page, a shortcut given to its second emote, its last page; then the
     // first emote said in the chat by its word, and the second by its shortcut.
@@ -276,14 +288,14 @@ std::string MenuWindowsScript() {
     t += EmoteShortcutScriptMenuWindowsRun();
     t += EmoteMiddlePagesScriptMenuWindowsRun();
     t += EmotePageClickMenuWindowsRun(3) + "drawn \"heart\" move 1 1\n+2 dump emotes_turning\n+2 dump emotes_page4\n";
-    t += "+10 hold 27 1\n+100ms release 27 1\ngone \"heart\" move 1 1\n+2 dump emotes_gone\n";
+    t += BandStillMenuWindowsRun(MenuWindows()[2]) + "hold 27 1\n+100ms release 27 1\ngone \"heart\" move 1 1\n+2 dump emotes_gone\n";
     // Said, it stands over the player (entered at 600, facing west): its face's middle, under the
     // map's light.
     t += fixture::SayScript("smile") + "pixel 452 561 9c7d21 move 1 1\n+2 dump emote_said\n";
     t += EmoteShortcutSaidScriptMenuWindowsRun();
     t += EmoteDefaultScriptMenuWindowsRun();
     const std::string helpGone = "+10 hold 27 1\n+100ms release 27 1\ngone \"" + std::string(kGameMenuHelpText) + "\" move 1 1\n";
-    return s + WorldMapScriptMenuWindowsRun() + GameMenuScript() + helpGone + KeysScriptMenuWindowsRun() + t + "+10 dump last\n";
+    return s + WorldMapScriptMenuWindowsRun() + GameMenuScript() + helpGone + KeysScriptMenuWindowsRun() + t + "+0 dump last\n";
 }
 
 int BandPixelsMenuWindowsRun(const plat::image::Bitmap& bmp, const MenuWindow& m) {

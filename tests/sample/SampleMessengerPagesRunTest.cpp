@@ -217,7 +217,7 @@ TEST(SampleMessengerPagesRun, EveryPageShowsItsPicturesOnceHoweverOftenItsTabIsC
     // The writing stands already, the mouse on its button: its plain look is waited for first.
     for (const MessengerRunPage& p : LetterRunPages()) visit(p, std::string(p.name) + "_1", &p == &LetterRunPages().front());
     again(LetterRunPages());
-    script += "+10 dump last\n";
+    script += "+0 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplemessengerpages", script, &run));
     for (const auto& [page, dump] : dumps) {

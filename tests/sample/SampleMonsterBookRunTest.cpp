@@ -49,7 +49,7 @@ TEST(SampleMonsterBookRun, EachTabShowsTheRegisteredMonstersOfItsBand) {
     script += BookClick(374 + 20, fixture::kMonsterBookH - 32 + 11) + "drawn \"Cave Bat\" dump band1next\n";
     for (int tab = 2; tab < kBookTabs - 1; ++tab)
         script += BookTabClick(tab) + "+600ms dump band" + std::to_string(tab) + "\n";
-    script += BookTabClick(kBookTabs - 1) + "drawn \"Old Owl\" dump band8\n+10 dump last\n";
+    script += BookTabClick(kBookTabs - 1) + "drawn \"Old Owl\" dump band8\n+0 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplemonsterbook", script, &run));
 

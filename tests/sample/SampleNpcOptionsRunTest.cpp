@@ -21,7 +21,11 @@
 
 namespace {
 
-constexpr char kEscapeNpcOptionsRun[] = "+10 hold 27 1\n+100ms release 27 1\n";
+// Escape, once the window it closes has come up whole: two frames one after the other show that
+// window's title band (left, top, width, height) alike.
+std::string EscapeNpcOptionsRun(int x, int y, int w, int h) {
+    return fixture::StillTrigger(x, y, w, h) + "hold 27 1\n+100ms release 27 1\n";
+}
 // The elder's first answer: her talk is up.
 constexpr char kTalkCaptionNpcOptionsRun[] = "Go to the helper";
 // The first button of a question box, and the one button of a notice (1024 x 768).
@@ -69,12 +73,12 @@ int HeadChangedNpcOptionsRun(const plat::image::Bitmap& a, const plat::image::Bi
     return n;
 }
 
-std::string ClickNpcOptionsRun(const std::string& at) { return "+10 move " + at + "\n+10 click " + at + "\n"; }
+std::string ClickNpcOptionsRun(const std::string& at) { return fixture::SettledClickScript(at); }
 
 // Her talk with Space, then one of her answers clicked once the talk is up.
 std::string OptionNpcOptionsRun(const std::string& at) {
-    return std::string("+10 hold 32 57\n+100ms release 32 57\ndrawn \"") + kTalkCaptionNpcOptionsRun + "\" move " + at +
-           "\n+10 click " + at + "\n";
+    return std::string("+0 hold 32 57\n+100ms release 32 57\ndrawn \"") + kTalkCaptionNpcOptionsRun + "\" move " + at +
+           "\n" + fixture::SettledTrigger(at) + "click " + at + "\n";
 }
 
 bool DrawsNpcOptionsRun(const std::vector<std::string>& texts, const std::string& text) {
@@ -102,7 +106,7 @@ TEST(SampleNpcOptionsRun, EachButtonOfTheEldersWindowsDoesWhatItSays) {
          ClickNpcOptionsRun("708 480") + "gone \"" + kTalkCaptionNpcOptionsRun + "\" move 1 1\n";
     // The ranking rewards: the ranking asked for once by the talk's button and once by the window.
     s += OptionNpcOptionsRun("462 397") + "drawn \"Short blade X 3\" move 1 1\n+2 dump ranking\n";
-    s += std::string(kEscapeNpcOptionsRun) + "gone \"Short blade X 3\" move 1 1\n";
+    s += EscapeNpcOptionsRun(300, 153, 320, 16) + "gone \"Short blade X 3\" move 1 1\n";
     // The Old Tower's Enter with no dungeon chosen: the refusal, and the tower put away with it;
     // the notice goes with its button.
     s += OptionNpcOptionsRun("472 352") + "pixel 470 197 FFE0A0 move 1 1\n" + ClickNpcOptionsRun("711 495");
@@ -120,7 +124,7 @@ TEST(SampleNpcOptionsRun, EachButtonOfTheEldersWindowsDoesWhatItSays) {
     s += "drawn \"Amber eyes\" move 1 1\n+2 dump looks_next\n" + ClickNpcOptionsRun("567 501");
     s += "drawn \"Change to this look?\" move 1 1\n" + ClickNpcOptionsRun(kBoxYesNpcOptionsRun);
     s += "drawn \"Not enough coupons.\" move 1 1\n+2 dump looks_refused\n" + ClickNpcOptionsRun(kBoxOkNpcOptionsRun);
-    s += std::string("gone \"Not enough coupons.\" move 1 1\n") + kEscapeNpcOptionsRun +
+    s += std::string("gone \"Not enough coupons.\" move 1 1\n") + EscapeNpcOptionsRun(400, 143, 200, 16) +
          "gone \"Try a look on first.\" move 1 1\n+2 dump looks_after\n";
     // Her exchange, beside the bag: the blue tonic (five tokens) refused for want of tokens; her
     // own tonic (three) traded for the four the bag holds, asked first, which brings the bag to
@@ -140,11 +144,11 @@ TEST(SampleNpcOptionsRun, EachButtonOfTheEldersWindowsDoesWhatItSays) {
     s += "drawn \"You do not have enough tokens for that.\" move 1 1\n+2 dump exchange_short\n";
     // The exchange put away, the bag stays: the tonic named under the mouse; then the page the
     // coupon and the tokens were on, the coupon gone and one token left.
-    s += std::string("gone \"You do not have enough tokens for that.\" move 1 1\n") + kEscapeNpcOptionsRun +
+    s += std::string("gone \"You do not have enough tokens for that.\" move 1 1\n") + EscapeNpcOptionsRun(320, 154, 260, 16) +
          "gone \"Maren's exchange\" move " + BagCellNpcOptionsRun(kTonicCellNpcOptionsRun) + "\n";
     s += "drawn \"Elder's tonic\" move " + BagCellNpcOptionsRun(kTonicCellNpcOptionsRun) + "\n+2 dump bag_tonic\n";
     s += ClickNpcOptionsRun(kFourthTabNpcOptionsRun) + TokenShownNpcOptionsRun() + "move 1 1\n+2 dump bag_tokens\n";
-    s += std::string(kEscapeNpcOptionsRun) + "gone \"12,500\" move 1 1\n";
+    s += EscapeNpcOptionsRun(20, 154, 230, 16) + "gone \"12,500\" move 1 1\n";
     // Last, as it leaves the field: the dungeon's ranking, put away by its close button; again,
     // its Enter and the token window's count (none asked for, the two of the bag held), put away
     // by its Cancel; and once more, the token window's OK, which warps onto the sample floor.
@@ -154,7 +158,7 @@ TEST(SampleNpcOptionsRun, EachButtonOfTheEldersWindowsDoesWhatItSays) {
                                "drawn \"0 / 2\" move 1 1\n";
     s += toTokens + "+2 dump dungeon_tokens\n" + ClickNpcOptionsRun("537 465") + "gone \"0 / 2\" move 1 1\n";
     s += "+2 dump dungeon_tokens_closed\n+2 dump dungeon_tokens_after\n" + toTokens + ClickNpcOptionsRun("455 465");
-    s += "drawn \"Loading\" move 1 1\ngone \"Loading\" move 1 1\n+2 dump dungeon_floor\n+10 dump last\n";
+    s += "drawn \"Loading\" move 1 1\ngone \"Loading\" move 1 1\n+2 dump dungeon_floor\n+0 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplenpcoptions", s, &run));
 
@@ -238,8 +242,8 @@ TEST(SampleNpcOptionsRun, TheSecondFieldsGuardOpensHisWarehouse) {
     s += "pixel 512 384 5a348c move 1 1\n" + fixture::WalkEastScript(fixture::BesideTheSecondFieldsGuard());
     s += "+10 hold 32 57\n+100ms release 32 57\ndrawn \"Warehouse\" move 1 1\n+2 dump guard\n" + ClickNpcOptionsRun("430 246");
     s += "drawn \"No time limit\" move 1 1\n+2 dump warehouse\n";
-    s += std::string(kEscapeNpcOptionsRun) + "gone \"No time limit\" move 1 1\n" + kEscapeNpcOptionsRun +
-         "gone \"12,500\" move 1 1\n+2 dump warehouse_closed\n+2 dump warehouse_after\n+10 dump last\n";
+    s += EscapeNpcOptionsRun(330, 154, 140, 16) + "gone \"No time limit\" move 1 1\n" + EscapeNpcOptionsRun(20, 154, 230, 16) +
+         "gone \"12,500\" move 1 1\n+2 dump warehouse_closed\n+2 dump warehouse_after\n+0 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampleguardtwo", s, &run));
     const std::vector<std::string> talk = fixture::DrawnTexts(run.dumps, "guard");
@@ -265,11 +269,11 @@ TEST(SampleNpcOptionsRun, TheDressedGuardTalksByTheKeyAndByAClick) {
     s += "gone \"Green Vale\" move 1 1\ndrawn \"Windy Hill\" move 1 1\n" + fixture::WalkEastScript(fixture::AtTheEastEnd());
     s += fixture::WalkWestScript(fixture::BesideTheDressedGuard());
     s += "+10 hold 32 57\n+100ms release 32 57\ndrawn \"" + speech + "\" move 1 1\n+2 dump key\n";
-    s += std::string(kEscapeNpcOptionsRun) + "gone \"" + speech + "\" move 1 1\n+2 dump key_closed\n+2 dump key_after\n";
+    s += EscapeNpcOptionsRun(400, 170, 300, 20) + "gone \"" + speech + "\" move 1 1\n+2 dump key_closed\n+2 dump key_after\n";
     // West a few steps (the view stays at the field's end), then his figure clicked.
     s += fixture::WalkWestScript(fixture::AFewStepsWestOfTheDressedGuard()) + ClickNpcOptionsRun("676 610");
-    s += "drawn \"" + speech + "\" move 729 179\n+2 dump click\n+10 click 729 179\n";
-    s += "gone \"" + speech + "\" move 1 1\n+2 dump click_closed\n+2 dump click_after\n+10 dump last\n";
+    s += "drawn \"" + speech + "\" move 729 179\n+2 dump click\n" + fixture::SettledTrigger("729 179") + "click 729 179\n";
+    s += "gone \"" + speech + "\" move 1 1\n+2 dump click_closed\n+2 dump click_after\n+0 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampledressedguard", s, &run));
     for (const char* name : {"key", "click"}) {

@@ -26,11 +26,11 @@ std::string NumbersScript() {
     std::string s = fixture::EnterWorldScript();
     s += "log \"SetQuest End\" move 1 1\npixel 511 610 731c18 dump entered\n";
     // The second player's trade question, declined; then the bag and its purse.
-    s += std::string("drawn \"") + fixture::kSampleTradeQuestionShown + "\" move 561 736\n+10 click 561 736\n" + fixture::HotKeyScript("73 23");
+    s += std::string("drawn \"") + fixture::kSampleTradeQuestionShown + "\" move 561 736\n" + fixture::SettledTrigger("561 736") + "click 561 736\n" + fixture::HotKeyScript("73 23");
     s += "drawn \"12,500\" dump bag\n+10 hold 27 1\n+100ms release 27 1\n";
     // West for a second and a half: the game walks by the clock. Near the field's west end the
     // view stands still, so the figure's place on the screen is its place on the map.
-    s += "+10 hold 37 203\n+" + std::to_string(kHoldMs) + "ms release 37 203\n+500ms dump walked\n+10 dump last\n";
+    s += "+10 hold 37 203\n+" + std::to_string(kHoldMs) + "ms release 37 203\n+500ms dump walked\n+0 dump last\n";
     return s;
 }
 

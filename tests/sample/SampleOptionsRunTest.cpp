@@ -28,7 +28,7 @@ TEST(SampleOptionsRun, TheSoundRowsShowTheirTracksValuesAndLabels) {
     char probe[64];
     std::snprintf(probe, sizeof probe, "pixel %d %d %06x dump options\n", probeX, probeY, fixture::kSoundTrackRgb);
     script += probe;
-    script += "+10 dump last\n";
+    script += "+0 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampleoptions", script, &run));
     plat::image::Bitmap shot;

@@ -31,7 +31,14 @@ constexpr char kTakenQuestRow[] = "[1] First steps";
 // Both in-progress quests of the entry sit under the first region's group.
 constexpr char kFirstRegionCount[] = "[2]";
 
-std::string ClickQuestBookRun(const char* at) { return std::string("+10 move ") + at + "\n+10 click " + at + "\n"; }
+// The quest book's title band settled: it has come up whole and takes Escape.
+std::string SettledBandQuestBookRun() {
+    const fixture::SampleWindowBand& b = fixture::kSampleQuestsBand;
+    return fixture::StillTrigger(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+}
+std::string ClickQuestBookRun(const char* at) {
+    return fixture::SettledTrigger(at) + "move " + at + "\n" + fixture::SettledTrigger(at) + "click " + at + "\n";
+}
 
 bool DrawsQuestBookRun(const std::vector<std::string>& drawn, const std::string& text) {
     return std::find(drawn.begin(), drawn.end(), text) != drawn.end();
@@ -43,8 +50,8 @@ std::string QuestBookScript() {
                       gone = fixture::PixelTrigger(band.x, band.y, band.closedRgb);
     // West to the elder, her talk, her quest's offer, taken.
     std::string s = fixture::InTheWorldScript() + fixture::WalkWestScript(fixture::BesideTheElder());
-    s += "+10 hold 32 57\n+100ms release 32 57\ndrawn \"Go to the helper\" move 440 412\n+10 click 440 412\n";
-    s += "drawn \"Gladly\" move 430 252\n+10 click 430 252\ngone \"Welcome, Alder.\" move 1 1\n";
+    s += "+10 hold 32 57\n+100ms release 32 57\ndrawn \"Go to the helper\" move 440 412\n" + fixture::SettledTrigger("440 412") + "click 440 412\n";
+    s += "drawn \"Gladly\" move 430 252\n" + fixture::SettledTrigger("430 252") + "click 430 252\ngone \"Welcome, Alder.\" move 1 1\n";
     // The book, its "Doing" tab, the second region's group opened.
     s += fixture::HotKeyScript("81 16") + up + "move 1 1\n+2 dump book\n" + ClickQuestBookRun(kDoingTabAt);
     s += std::string("drawn \"") + kFirstRegionCount + "\" move 1 1\n" + ClickQuestBookRun(kSecondRegionRowAt);
@@ -56,8 +63,9 @@ std::string QuestBookScript() {
     }
     // The close button, then the key again and Escape.
     s += ClickQuestBookRun(kCloseAt) + gone + "move 1 1\n+2 dump closed\n";
-    s += fixture::HotKeyScript("81 16") + up + "move 1 1\n+2 dump again\n+10 hold 27 1\n+100ms release 27 1\n";
-    s += gone + "move 1 1\n+2 dump escaped\n+10 dump last\n";
+    s += fixture::HotKeyScript("81 16") + up + "move 1 1\n+2 dump again\n" +
+         SettledBandQuestBookRun() + "hold 27 1\n+100ms release 27 1\n";
+    s += gone + "move 1 1\n+2 dump escaped\n+0 dump last\n";
     return s;
 }
 

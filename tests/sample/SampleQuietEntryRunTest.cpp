@@ -20,11 +20,11 @@ std::string QuietEntryScript() {
     s += "log \"SetQuest End\" move 1 1\n";
     // The second player's trade question is the first thing that asks the newcomer anything: by
     // then the view is read, and the question is declined.
-    s += std::string("drawn \"") + fixture::kSampleTradeQuestionShown + "\" dump settled\n+10 move 561 736\n+10 click 561 736\n";
+    s += std::string("drawn \"") + fixture::kSampleTradeQuestionShown + "\" dump settled\n" + fixture::SettledClickScript("561 736");
     // East to the end of the field, where the stone arch stands, and Down through it.
     s += fixture::WalkEastScript(fixture::AtTheEastEnd()) + "+10 hold 40 208\n+300ms release 40 208\n";
     // The run ends once the war day's logo stands at the view's centre.
-    s += "pixel 512 384 5a348c dump onwards\n+10 dump last\n";
+    s += "pixel 512 384 5a348c dump onwards\n+0 dump last\n";
     return s;
 }
 

@@ -58,7 +58,7 @@ TEST(SampleReadmeClaims2Run, TheMenuBarNamesTheButtonAndTheEntryUnderTheMouse) {
         // The menu closes again by its button on the bar.
         s += "+10 move " + bar + "\n+10 click " + bar + "\n+10 move 512 300\ngone \"" + e.name + "\" move 512 300\n";
     }
-    s += "+10 dump last\n";
+    s += "+0 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplebarnames", s, &run));
     for (const BarButtonName& b : kBarButtonNames) {
@@ -79,7 +79,7 @@ TEST(SampleReadmeClaims2Run, TheMenuBarNamesTheButtonAndTheEntryUnderTheMouse) {
 constexpr int kGuildLeftReadmeClaims2 = 287, kGuildTopReadmeClaims2 = 194;
 std::string GuildClickReadmeClaims2(int x, int y) {
     const std::string at = std::to_string(kGuildLeftReadmeClaims2 + x) + " " + std::to_string(kGuildTopReadmeClaims2 + y);
-    return "+10 move " + at + "\n+10 click " + at + "\n";
+    return fixture::SettledClickScript(at);
 }
 constexpr char kJoinAnsweredReadmeClaims2[] = "Request answered.";
 
@@ -87,7 +87,7 @@ TEST(SampleReadmeClaims2Run, TheGuildWindowsRejectAnswersAJoinRequest) {
     std::string s = fixture::InTheWorldScript() + fixture::HotKeyScript("71 34") + "drawn \"Lanterns\" move 1 1\n";
     s += GuildClickReadmeClaims2(393, 67) + "drawn \"Fenna\" dump requests\n" + GuildClickReadmeClaims2(274, 208);
     s += GuildClickReadmeClaims2(258, 142);
-    s += GuildClickReadmeClaims2(306, 357) + "drawn \"" + kJoinAnsweredReadmeClaims2 + "\" dump answered\n+10 dump last\n";
+    s += GuildClickReadmeClaims2(306, 357) + "drawn \"" + kJoinAnsweredReadmeClaims2 + "\" dump answered\n+0 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplejoinreject", s, &run));
     // The chosen row's name went to the server with the answer "no", and nothing was accepted.
@@ -151,7 +151,7 @@ TEST(SampleReadmeClaims2Run, ASecondClientEntersTheFirstFieldAsTheSecondCharacte
 TEST(SampleReadmeClaims2Run, TheNamePlateShowsTheGuildsTagByTurnsAlsoAfterAWalk) {
     std::string s = fixture::InTheWorldScript() + "drawn \"[Lanterns]\" dump tag_at_entry\n";
     s += fixture::WalkWestScript(fixture::BesideTheElder());
-    s += "drawn \"Alder\" dump name_after_walk\ndrawn \"[Lanterns]\" dump tag_after_walk\n+10 dump last\n";
+    s += "drawn \"Alder\" dump name_after_walk\ndrawn \"[Lanterns]\" dump tag_after_walk\n+0 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplenameplatetag", s, &run));
     EXPECT_TRUE(DrawsReadmeClaims2(fixture::DrawnTexts(run.dumps, "tag_after_walk"), "[Lanterns]"));

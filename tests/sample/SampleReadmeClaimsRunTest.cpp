@@ -23,7 +23,7 @@ TEST(SampleReadmeClaimsRun, TheMinimapKeyHidesTheMinimapAndShowsItAgain) {
         fixture::PixelTrigger(kMinimapGroundXReadmeClaims, kMinimapGroundYReadmeClaims, kMinimapGroundReadmeClaims);
     std::string s = fixture::InTheWorldScript() + ground + "move 1 1\n+2 dump shown\n";
     s += fixture::HotKeyScript("77 50") + "gone \"Green Vale\" move 1 1\n+2 dump hidden\n";
-    s += fixture::HotKeyScript("77 50") + "drawn \"Green Vale\" move 1 1\n" + ground + "dump again\n+10 dump last\n";
+    s += fixture::HotKeyScript("77 50") + "drawn \"Green Vale\" move 1 1\n" + ground + "dump again\n+0 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampleminimapkey", s, &run));
     plat::image::Bitmap hidden;
@@ -48,7 +48,7 @@ TEST(SampleReadmeClaimsRun, TheSecondFieldsMiddleArchLeadsToTheWarFieldAndItsEas
     std::string s = fixture::InTheWorldScript() + fixture::WalkEastScript(fixture::AtTheEastEnd()) +
                     ThroughTheArchReadmeClaims("Windy Hill", "second");
     s += fixture::WalkEastScript(fixture::InTheWarArch()) + ThroughTheArchReadmeClaims("Frontier", "war");
-    s += fixture::WalkEastScript(fixture::AtTheEastEnd()) + ThroughTheArchReadmeClaims("Windy Hill", "back") + "+10 dump last\n";
+    s += fixture::WalkEastScript(fixture::AtTheEastEnd()) + ThroughTheArchReadmeClaims("Windy Hill", "back") + "+0 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplewarfield", s, &run));
     size_t at = 0;

@@ -30,9 +30,9 @@ int LifeBarReviveRun(const plat::image::Bitmap& bmp) { return fixture::CountNear
 TEST(SampleReviveRun, TheTownAnswerBringsThePlayerBackAliveInTheTown) {
     // The menu's Town button, then its question's first button.
     std::string s = fixture::InTheWorldScript() + "+2 dump standing\n" + fixture::SayScript("die");
-    s += "drawn \"Revive in the town\" move 336 233\n+2 dump fallen\n+10 click 336 233\n";
-    s += "drawn \"Revive in the town?\" move 519 402\n+2 dump asked\n+10 click 519 402\n";
-    s += "pixel 120 10 C02828 move 1 1\n+2 dump revived\n+10 dump last\n";
+    s += "drawn \"Revive in the town\" move 336 233\n+2 dump fallen\n" + fixture::SettledTrigger("336 233") + "click 336 233\n";
+    s += "drawn \"Revive in the town?\" move 519 402\n+2 dump asked\n" + fixture::SettledTrigger("519 402") + "click 519 402\n";
+    s += "pixel 120 10 C02828 move 1 1\n+2 dump revived\n+0 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplerevive", s, &run));
     EXPECT_NE(run.served.find("the local player dies"), std::string::npos) << run.served;

@@ -76,7 +76,7 @@ TEST(SampleWarehouseTabsRun, EachPageTabOfTheWarehouseShowsItsOwnPage) {
     // West to the guard at the field's west end; his answer opens the warehouse on its first page.
     std::string s = fixture::InTheWorldScript() +
                     fixture::WalkWestScript(fixture::BesideTheFirstFieldsGuard()) + "+10 hold 32 57\n+100ms release 32 57\n";
-    s += "drawn \"Warehouse\" move 430 246\n+10 click 430 246\ndrawn \"No time limit\" move 1 1\n";
+    s += "drawn \"Warehouse\" move 430 246\n" + fixture::SettledTrigger("430 246") + "click 430 246\ndrawn \"No time limit\" move 1 1\n";
     const auto shown = [&firsts](int tab) {
         const CellWarehouseTabs at = CellOfWarehouseTabs(firsts[static_cast<size_t>(tab)].slot);
         return fixture::CellPictureTrigger(at.x, at.y, firsts[static_cast<size_t>(tab)].id);
@@ -85,17 +85,18 @@ TEST(SampleWarehouseTabsRun, EachPageTabOfTheWarehouseShowsItsOwnPage) {
     // Each other tab, then the first again.
     for (int tab : {1, 2, 3, 0}) {
         const std::string at = TabMiddleWarehouseTabs(tab);
-        s += "+10 move " + at + "\n+10 click " + at + "\n+10 move 1 1\n";
+        s += fixture::SettledClickScript(at) + fixture::SettledTrigger(at) + "move 1 1\n";
         s += shown(tab) + "dump " + (tab == 0 ? std::string("back") : "page" + std::to_string(tab + 1)) + "\n";
     }
     // Back on the second page its lock button asks before it locks; without the key in the bag
     // the answer names the key.
     const std::string second = TabMiddleWarehouseTabs(1);
-    s += "+10 move " + second + "\n+10 click " + second + "\n+10 move 1 1\n" + shown(1) + "move " + kLockButtonWarehouseTabs +
-         "\n+10 click " + kLockButtonWarehouseTabs + "\n+10 move 1 1\ndrawn \"Lock this page?\" dump lock\n";
+    s += fixture::SettledClickScript(second) + fixture::SettledTrigger(second) + "move 1 1\n" + shown(1) + "move " + kLockButtonWarehouseTabs +
+         "\n" + fixture::SettledTrigger(kLockButtonWarehouseTabs) + "click " + kLockButtonWarehouseTabs + "\n" +
+         fixture::SettledTrigger(kLockButtonWarehouseTabs) + "move 1 1\ndrawn \"Lock this page?\" dump lock\n";
     // Its OK without the key in the bag names the key it needs.
-    s += std::string("+10 move ") + kQuestionOkWarehouseTabs + "\n+10 click " + kQuestionOkWarehouseTabs +
-         "\n+10 move 1 1\ndrawn \"You need a Lock key.\" dump lock_refused\n";
+    s += fixture::SettledClickScript(kQuestionOkWarehouseTabs) + fixture::SettledTrigger(kQuestionOkWarehouseTabs) +
+         "move 1 1\ndrawn \"You need a Lock key.\" dump lock_refused\n";
     s += "+10 dump last\n";
 
     fixture::SampleLocalRunResult run;
@@ -137,7 +138,12 @@ CellWarehouseTabs BagCellWarehouseTabs(int slot) {
 std::string MiddleWarehouseTabs(CellWarehouseTabs c) {
     return std::to_string(c.x + kCellSideWarehouseTabs / 2) + " " + std::to_string(c.y + kCellSideWarehouseTabs / 2);
 }
-std::string RightClickWarehouseTabs(const std::string& at) { return "+10 move " + at + "\n+10 rclick " + at + "\n+10 move 1 1\n"; }
+// A right click once the pointer has been seen over the cell, and the pointer taken away once
+// the step after it has drawn its answer.
+std::string RightClickWarehouseTabs(const std::string& at) {
+    return fixture::SettledTrigger(at) + "move " + at + "\n" + fixture::SettledTrigger(at) + "rclick " + at + "\n" +
+           fixture::SettledTrigger(at) + "move 1 1\n";
+}
 // The first cell of a page (of the bag or of a warehouse page) that none of the cells fills.
 int FirstFreeWarehouseTabs(const std::vector<fixture::SampleBagCell>& cells, int page, int limit, int without = -1) {
     std::set<int> taken;
@@ -175,17 +181,17 @@ TEST(SampleWarehouseTabsRun, ThePagesWithoutATimeLimitTakeAnItemAndGiveItBack) {
 
     std::string s = fixture::InTheWorldScript() +
                     fixture::WalkWestScript(fixture::BesideTheFirstFieldsGuard()) + "+10 hold 32 57\n+100ms release 32 57\n";
-    s += "drawn \"Warehouse\" move 430 246\n+10 click 430 246\ndrawn \"No time limit\" move 1 1\n";
+    s += "drawn \"Warehouse\" move 430 246\n" + fixture::SettledTrigger("430 246") + "click 430 246\ndrawn \"No time limit\" move 1 1\n";
     // The second page, with its own item shown.
     const std::string page2 = TabMiddleWarehouseTabs(1);
     const CellWarehouseTabs own = CellOfWarehouseTabs(second.front().slot);
-    s += "+10 move " + page2 + "\n+10 click " + page2 + "\n+10 move 1 1\n" +
+    s += fixture::SettledClickScript(page2) + fixture::SettledTrigger(page2) + "move 1 1\n" +
          fixture::CellPictureTrigger(own.x, own.y, second.front().id) + "move 1 1\n";
     // The bag's first page with the weapon.
     const std::string bagTab = std::to_string(kBagTabXWarehouseTabs) + " " + std::to_string(kBagTabYWarehouseTabs);
     const CellWarehouseTabs from = BagCellWarehouseTabs(weapon->slot), to = CellOfWarehouseTabs(free),
                             home = BagCellWarehouseTabs(back);
-    s += "+10 move " + bagTab + "\n+10 click " + bagTab + "\n+10 move 1 1\n" +
+    s += fixture::SettledClickScript(bagTab) + fixture::SettledTrigger(bagTab) + "move 1 1\n" +
          fixture::CellPictureTrigger(from.x, from.y, weapon->id) + "dump before\n";
     s += RightClickWarehouseTabs(MiddleWarehouseTabs(from));
     s += fixture::CellPictureTrigger(to.x, to.y, weapon->id) + "dump stored\n";

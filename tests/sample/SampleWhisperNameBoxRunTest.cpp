@@ -25,7 +25,7 @@ std::string WhisperNameBoxScript() {
     s += fixture::HotKeyScript("222 40") + "drawn \"" + kWhisperNameBoxText + "\" move 1 1\n+10 dump asked\n";
     s += std::string("+10 text \"") + kWhisperNameBoxName + "\"\n+10 dump typed\n";
     s += std::string("+10 move ") + kWhisperNameBoxOkAt + "\n+10 click " + kWhisperNameBoxOkAt + "\n";
-    s += std::string("gone \"") + kWhisperNameBoxText + "\" move 1 1\n+10 dump named\n+10 dump named_after\n+10 dump last\n";
+    s += std::string("gone \"") + kWhisperNameBoxText + "\" move 1 1\n+10 dump named\n+10 dump named_after\n+0 dump last\n";
     return s;
 }
 

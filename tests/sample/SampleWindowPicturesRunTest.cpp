@@ -70,7 +70,7 @@ TEST(SampleWindowPicturesRun, TheHotKeyWindowsShowDrawnPicturesWhereThePlainSqua
                                     "+10 hold 32 57\n+100ms release 32 57\ndrawn \"Go to the helper\" move 455 323\n"
                                     "+20 click 455 323\n+10 move 1 1\n",
                                     fixture::TextMark("All items"), true);
-    script += "+10 dump last\n";
+    script += "+0 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplewindowpictures", script, &run));
     for (const PictureArea& a : PictureAreas()) {

@@ -61,9 +61,9 @@ std::string WindowsScript() {
     }
     // The bag once more, closed by its close button (top right of its ground).
     const fixture::WindowMark bag = fixture::kSampleBagBand.Mark();
-    s += fixture::WindowScript("bag_again", HotKeyScript("73 23"), bag, false) + "+10 move 367 76\n+10 click 367 76\n";
+    s += fixture::WindowScript("bag_again", HotKeyScript("73 23"), bag, false) + fixture::SettledClickScript("367 76");
     s += fixture::PixelTrigger(bag.x, bag.y, bag.closedRgb) + "dump bag_button\n";
-    s += "+10 dump last\n";
+    s += "+0 dump last\n";
     return s;
 }
 
@@ -114,7 +114,7 @@ TEST(SampleWindowsRun, EachWindowOpensOnItsTitledGroundAndCloses) {
 TEST(SampleWindowsRun, TheMenusQuitAsksAndEndsTheGame) {
     // The question's box is waited for by its ground near its top left corner.
     std::string s = fixture::InTheWorldScript();
-    s += MenuEntryScript(949, 3) + fixture::PixelTrigger(400, 342, kBoxGround) + "dump asked\n+10 move 519 402\n+10 click 519 402\n+1 dump last\n";
+    s += MenuEntryScript(949, 3) + fixture::PixelTrigger(400, 342, kBoxGround) + "dump asked\n" + fixture::SettledClickScript("519 402") + "+1 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServersToItsEnd("vdsamplequit", s, &run));
     EXPECT_NE(run.log.find("Shutdown end (0)"), std::string::npos) << run.log;

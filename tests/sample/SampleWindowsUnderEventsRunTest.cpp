@@ -72,7 +72,7 @@ constexpr uint32_t kBagBandUnderEvents = 0x2C4060;
 std::string UnderEventsScript() {
     // West to the elder; her windows on the quiet field.
     // The quest helper opened first: it hangs under the minimap at the screen's right edge.
-    std::string s = fixture::InTheWorldScript() + "+10 move 1013 192\n+10 click 1013 192\n+10 move 1 1\n+2 dump helper\n";
+    std::string s = fixture::InTheWorldScript() + fixture::SettledClickScript("1013 192") + "+10 move 1 1\n+2 dump helper\n";
     s += fixture::WalkWestScript(fixture::BesideTheElder()) + OpenEachUnderEvents("quiet");
     // East to the stone arch and through it: the war day's logo shows the arrival on the second field.
     s += fixture::WalkEastScript(fixture::AtTheEastEnd()) + "+10 hold 40 208\n+300ms release 40 208\n";
@@ -82,7 +82,7 @@ std::string UnderEventsScript() {
     s += fixture::WalkWestScript(fixture::AtTheWestEnd()) + "+10 hold 40 208\n+300ms release 40 208\n";
     s += "drawn \"Green Vale\" move 1 1\n" + fixture::WalkWestScript(fixture::BesideTheElder());
     // Her windows again once the gt event has opened for sign-ups.
-    s += "pixel 616 84 2e7d32 dump signup\n" + OpenEachUnderEvents("events") + "+10 dump last\n";
+    s += "pixel 616 84 2e7d32 dump signup\n" + OpenEachUnderEvents("events") + "+0 dump last\n";
     return s;
 }
 

@@ -320,4 +320,20 @@ std::string LoginShownTrigger() {
 
 WalkTo BesideTheSlime() { return {SampleMonster().x + 30, SampleMonster().x + 52}; }
 
+std::string StillTrigger(int x, int y, int w, int h) {
+    return "still " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(w) + " " + std::to_string(h) + " ";
+}
+
+std::string SettledTrigger(int x, int y) { return StillTrigger(x - 12, y - 6, 24, 12); }
+
+std::string SettledTrigger(const std::string& at) {
+    int x = 0, y = 0;
+    std::sscanf(at.c_str(), "%d %d", &x, &y);
+    return SettledTrigger(x, y);
+}
+
+std::string SettledClickScript(const std::string& at) {
+    return SettledTrigger(at) + "move " + at + "\n" + SettledTrigger(at) + "click " + at + "\n";
+}
+
 }  // namespace fixture

@@ -116,4 +116,17 @@ std::string LoginShownTrigger();
 // about 50 px east of it.
 WalkTo BesideTheSlime();
 
+// The trigger "still X Y W H " of a script line: that part of the frame the same in two frames
+// one after the other, both drawn after the step before ran.
+std::string StillTrigger(int x, int y, int w, int h);
+// The same for the 24 x 12 part of the screen around a point (or its "X Y" as a script writes
+// it): what changed there has settled, the window under it come up whole, the answer to the
+// step before drawn, or the button under the pointer showing the look that the step which read
+// the pointer gave it.
+std::string SettledTrigger(int x, int y);
+std::string SettledTrigger(const std::string& at);
+// A button clicked once the screen around it has settled, and once more with the pointer on it
+// (a button takes a click only when a step has seen the pointer over it).
+std::string SettledClickScript(const std::string& at);
+
 }  // namespace fixture
