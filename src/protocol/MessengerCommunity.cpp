@@ -756,10 +756,11 @@ void FillMasterListFrom(MessengerCommunityData& d) {
     g_CommunityValues.nPageState = me ? 1 : (among ? 2 : 0);
 }
 
+// Kept whenever it comes: the window's opening asks for it before the master page stands, and
+// the page, once built, fills itself from what is kept.
 void InfoRecord(ReplyContext& c, const uint8_t* r) {
-    if (!IsControlShown(kCommunity, 71559)) return;
     std::memcpy(c.d.m_InfoRecord, r, sizeof c.d.m_InfoRecord);
-    FillMasterListFrom(c.d);
+    if (IsControlShown(kCommunity, 71559)) FillMasterListFrom(c.d);
 }
 
 // List 71593 of the master information dialog from the kept name list (3927, kind 1).
@@ -782,7 +783,10 @@ void NameListPage(ReplyContext& c, const uint8_t* r) {
         ShowControl(kCommunity, 71568, (rows && rows->GetSize() < 5 && state == 1) || state == 0);
         ShowControl(kCommunity, 71573, false);
         ShowControl(kCommunity, 71576, false);
+        // The row buttons go with the disciples' list: one left standing would act on a row
+        // that is no longer drawn.
         if (rows) rows->SetVisible(false);
+        for (int i = 0; i < 5; ++i) ShowControl(kCommunity, 71561 + i, false);
         if (CGUIListControl* l = List(kCommunity, 71567)) {
             l->RemoveAllItems();
             for (int i = 0; i < 50; ++i)

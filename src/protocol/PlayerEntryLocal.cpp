@@ -128,10 +128,10 @@ void EnterLocalPlayer(const PKT_PLAYER_INFO& record) {
     CloseGameMessageBox();
     st.m_bShopFlag = 0;
     st.m_bBattleMap = OnBattleMap(theme, stage) ? 1 : 0;
-    // A change while the project still holds one of the shop map's two stages starts the HUD
-    // shop button's attention countdown anew.
+    // A change while the project holds one of the shop map's two stages makes the menu bar's
+    // shop button wait ten seconds before it takes a click again.
     if (g_pProject && g_pProject->m_nTheme == 77 && (g_pProject->m_nStage == 1 || g_pProject->m_nStage == 2))
-        g_nCashButtonTimer = 400;
+        st.m_nQuickButtonCountdown = 400;
 
     if (g_nTheme == 0) {
         st.m_anEntryLooks[0] = record.Get<int32_t>(kLookB);

@@ -346,7 +346,7 @@ public:
     void UpdateWorldMapPanels(); void UpdateGameTips(); void UpdateBalloonText(); void UpdateEmoticonCooldown();
     void UpdatePreviewDolls(); void UpdateRefineAnims(); void UpdateWorkGuards(); void UpdateFateWarNotice();
     void UpdateBeginnerWindows();
-    void UpdateParticleReset(); void UpdateLetter(); void UpdateCashShopButton(); void UpdateOtherWorkAnim();
+    void UpdateParticleReset(); void UpdateLetter(); void UpdateCashShopButton(); void UpdateShopButtonCountdown(); void UpdateOtherWorkAnim();
     void UpdateShouts(); void UpdateMiniGame(); void UpdateCharacterOverlays(); void UpdateHudStack();
     void UpdateMiniGameAnim(); void UpdateMessageBoxAnswer(); void UpdateSidePanels();
     void UpdateInventoryDrawer(); void UpdateGuideBook();
@@ -813,7 +813,8 @@ public:
     int32_t m_nAppearancePreview = 0;
     int16_t m_sAppearancePreviewStep = 0;
     int16_t m_sAppearanceSlot = 0;
-    // The countdown (frames) of button 29001 and the two minimap alert flags.
+    // The countdown (frames) of the menu bar's shop button 29001, set on a change into the shop
+    // map and lowered by each update step; and the two minimap alert flags.
     int m_nQuickButtonCountdown = 0;
     bool m_bMinimapAlert = false, m_bMinimapAlert2 = false;
     int m_nFlashKind = 0;

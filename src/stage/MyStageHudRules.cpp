@@ -207,6 +207,13 @@ void MyStage::UpdateCashShopButton() {
     button->Update();
 }
 
+// The menu bar shop button's wait: its click does nothing and its hint says the seconds left
+// until it runs out.
+void MyStage::UpdateShopButtonCountdown() {
+    NoteStep("UpdateShopButtonCountdown");
+    if (m_nQuickButtonCountdown > 0) --m_nQuickButtonCountdown;
+}
+
 // The wedding shout's figures and the shout's portrait go when their time runs out.
 void MyStage::UpdateShouts() {
     NoteStep("UpdateShouts");

@@ -170,6 +170,7 @@ void MyStage::UpdateTimers() {
     if (g_pTraGrEvent) g_pTraGrEvent->Update();
     UpdateGembleSystem();
     UpdateCashShopButton();
+    UpdateShopButtonCountdown();
     UpdateOtherWorkAnim();
     UpdateShouts();
     UpdateMiniGame();

@@ -68,6 +68,7 @@ protected:
         g_nTheme = g_nStage = 0;
         g_nFieldTheme = g_nFieldStage = 0;
         g_nCashButtonTimer = savedTimer, g_nCashButtonAction = savedAction;
+        g_MyStage.m_nQuickButtonCountdown = 0;
         g_pMyPlayer = savedMe;
         g_MyStage.m_pMyPlayer = savedStageMe;
         ChatPartyTest::TearDown();
@@ -206,22 +207,25 @@ TEST_F(CashShopSampleMall, AClickOnTheSecondCellDressesThePlayerInItsWeapon) {
     me.m_byTransformed = 0;
 }
 
-// A map change restarts the HUD shop button's attention countdown only while the loaded project
-// is one of the shop map's first two stages; from anywhere else the countdown keeps its count.
-TEST_F(CashShopSampleMall, AMapChangeFromTheShopMapsFirstTwoStagesRestartsTheShopButtonsCountdown) {
+// A map change while the loaded project is one of the shop map's first two stages makes the
+// menu bar's shop button wait 400 steps (ten seconds); from anywhere else its wait keeps its
+// count. The HUD's attention animation keeps its own countdown either way.
+TEST_F(CashShopSampleMall, AMapChangeFromTheShopMapsFirstTwoStagesMakesTheMenuBarsShopButtonWait) {
     struct Case {
         int theme, stage, before, after;
     };
     const Case cases[] = {
-        {77, 1, 9, 400}, {77, 2, -1, 400}, {77, 3, 9, 9}, {77, 0, 9, 9}, {1, 1, 9, 9}, {0, 2, -1, -1},
+        {77, 1, 9, 400}, {77, 2, 0, 400}, {77, 3, 9, 9}, {77, 0, 9, 9}, {1, 1, 9, 9}, {0, 2, 0, 0},
     };
     for (const Case& c : cases) {
         project->m_nTheme = c.theme, project->m_nStage = c.stage;
-        g_nCashButtonTimer = c.before;
+        g_MyStage.m_nQuickButtonCountdown = c.before;
+        g_nCashButtonTimer = 7;
         fixture::PlayerInfoWriter next;
         next.Id(chatfix::kMe).Name("Selwyn").Map(1, 1).Pos(600, 640);
         ASSERT_TRUE(SendAll({fixture::GamePacket(30, next.Bytes())}));
-        EXPECT_EQ(g_nCashButtonTimer, c.after) << "loaded " << c.theme << "/" << c.stage;
+        EXPECT_EQ(g_MyStage.m_nQuickButtonCountdown, c.after) << "loaded " << c.theme << "/" << c.stage;
+        EXPECT_EQ(g_nCashButtonTimer, 7) << "loaded " << c.theme << "/" << c.stage;
     }
 }
 

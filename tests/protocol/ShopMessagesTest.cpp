@@ -54,7 +54,11 @@ protected:
                          {1010140, "The stall did not open"},
                          {1040031, "Shop closed: 0"},
                          {1040020, "Shop closed: sold out"},
-                         {1040001, "Sold %s x %d"}}) {}
+                         {1040001, "Sold %s x %d"},
+                         {1130081, "Handed in"},
+                         {1130077, "Cannot be handed in"},
+                         {1130080, "Not found"},
+                         {1130079, "Not handed in"}}) {}
     void SetUp() override {
         ChatPartyTest::SetUp();
         ResetShopState();
@@ -255,6 +259,10 @@ TEST_F(CashShopMessages, ResultsShowTheirNoticeOverTheOpenShopOrAtTheDefaultPlac
         {232, 0, false, 31102, u"Not enough cash", -1, -1}, {232, 77, true, 31115, u"Purchase failed", 565, 120},
         {240, 1, true, 31102, u"Done", 565, 120},          {240, 0, true, 31102, u"Nothing", 565, 120},
         {240, 9, true, 31102, u"Not done", 565, 120},      {253, -2, true, 31102, u"Too far", 565, 120},
+        // The answer to an item handed in from the menu bar's shop button, shown at the box's own
+        // place when the shop is closed.
+        {245, 1, false, 31102, u"Handed in", -1, -1},      {245, 0, false, 31102, u"Cannot be handed in", -1, -1},
+        {245, -1, true, 31102, u"Not found", 565, 120},    {245, 3, false, 31102, u"Not handed in", -1, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " result " << c.result);

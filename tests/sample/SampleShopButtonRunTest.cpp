@@ -3,7 +3,8 @@
 // its hint (the amount the balance message named, the mall's name, what a click does). A click
 // with nothing held asks whether to go to the mall: Cancel asks nothing of the server, OK warps
 // the player into the mall, whose shop opens, and the shop's exit brings the player back to
-// where the button was pressed.
+// where the button was pressed. With an ordinary item of the bag held, a click says why it is not
+// handed in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -69,6 +70,22 @@ std::string ShopButtonScript() {
     return s;
 }
 
+// The bag (I) on the 1024 x 768 screen: the middle of its first cell, which holds the sample's
+// sword, an ordinary item and not the mall's goods.
+constexpr int kShopButtonBagCellX = 153, kShopButtonBagCellY = 336;
+constexpr char kShopButtonNotMallGoods[] = "Not an item mall item.";
+
+// The sword held on the mouse and the button clicked: the notice that it is not the mall's
+// goods, which Escape closes.
+std::string ShopButtonHeldItemScript() {
+    std::string s = fixture::InTheWorldScript();
+    s += fixture::WindowScript("bag", fixture::HotKeyScript("73 23"), fixture::kSampleBagBand.Mark(), false);
+    s += ShopButtonClick(kShopButtonBagCellX, kShopButtonBagCellY) + "+10 move 600 300\n";
+    s += ShopButtonClick(kShopButtonMidX, kShopButtonMidY) + ShopButtonDrawn(kShopButtonNotMallGoods, "refused");
+    s += "+1 hold 27 1\n+100ms release 27 1\n" + ShopButtonGone(kShopButtonNotMallGoods, "closed");
+    return s + "+10 dump last\n";
+}
+
 bool ShopButtonDraws(const std::vector<std::string>& drawn, const std::string& text) {
     return std::find(drawn.begin(), drawn.end(), text) != drawn.end();
 }
@@ -116,6 +133,20 @@ TEST(SampleShopButtonRun, TheShopButtonIsDrawnHintedAndLeadsIntoTheMallAndBack) 
     for (const char* name : {"bar", "hint", "asked", "cancelled", "asked_again", "mall", "shop", "last"})
         for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, name)))
             ADD_FAILURE() << name << " draws \"" << t << "\"";
+}
+
+// With an ordinary item held, the click does not ask to hand it in: it says the item is not the
+// mall's goods (a text the sample holds), asks nothing of the server, and the notice closes.
+TEST(SampleShopButtonRun, AnOrdinaryItemHeldIsNotHandedInAndTheNoticeSaysWhy) {
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampleshopheld", ShopButtonHeldItemScript(), &run));
+    EXPECT_TRUE(ShopButtonDraws(fixture::DrawnTexts(run.dumps, "refused"), kShopButtonNotMallGoods));
+    for (const char* name : {"bag", "refused", "closed"}) {
+        const std::vector<std::string> drawn = fixture::DrawnTexts(run.dumps, name);
+        EXPECT_FALSE(ShopButtonDraws(drawn, kShopButtonQuestion)) << name;
+        for (const std::string& t : fixture::PlaceholderTexts(drawn)) ADD_FAILURE() << name << " draws \"" << t << "\"";
+    }
+    EXPECT_EQ(fixture::CountOccurrences(run.served, "field request 244"), 0u) << run.served;
 }
 
 }  // namespace

@@ -115,6 +115,34 @@ protected:
 
 const PeerBytes k3112{0x28, 0x0C}, k3102{0x1E, 0x0C}, k3310{0xEE, 0x0C}, k3600{0x10, 0x0E}, k3050{0xEA, 0x0B};
 
+// The community window listed with the GUI manager, where the messenger's answers look for it,
+// and the local player named Alder; both undone at the end, with the page state the answers set.
+struct ListedAsAlder {
+    CGUIDialog& d;
+    explicit ListedAsAlder(CGUIDialog& dialog) : d(dialog) {
+        g_GUIManager.m_Dialogs.Add(&d);
+        std::u16string(u"Alder").copy(g_MyInfoState.m_szName, 5);
+    }
+    ~ListedAsAlder() {
+        if (const int i = g_GUIManager.m_Dialogs.IndexOf(&d); i >= 0) g_GUIManager.m_Dialogs.Remove(i);
+        std::fill(std::begin(g_MyInfoState.m_szName), std::end(g_MyInfoState.m_szName), u'\0');
+        g_CommunityValues.nPageState = 0;
+    }
+};
+
+// A master list answer (3924): the master's name and the disciples' rows, each owing a fee or not.
+PeerBytes MasterListAnswer(const char* master, const std::vector<std::pair<const char*, bool>>& disciples) {
+    PeerBytes r(240, 0);
+    r[0] = 3924 & 0xFF, r[1] = 3924 >> 8;
+    std::memcpy(r.data() + 2, master, std::strlen(master));
+    for (size_t i = 0; i < disciples.size(); ++i) {
+        const size_t at = 35 + 41 * i;
+        std::memcpy(r.data() + at, disciples[i].first, std::strlen(disciples[i].first));
+        r[at + 37] = disciples[i].second ? 1 : 0;
+    }
+    return r;
+}
+
 TEST_F(MessengerPages, WithoutTheMessengerOnlyTheBoxShows) {
     g_GuildValues.nGuildId = 5;
     stage.OpenMessengerWindow(&window, 0, false);
@@ -264,16 +292,7 @@ TEST_F(MessengerPages, ProfilePageAsksTwiceWithoutAKeptListAndShowsItsButtonsByM
 // kept list nothing is asked again.
 TEST_F(MessengerPages, ProfilePageShowsTheKeptMasterListAndItsButtonsByThePlayersPlace) {
     ASSERT_TRUE(Connect());
-    g_GUIManager.m_Dialogs.Add(&community);
-    struct Unlisted {
-        CGUIDialog& d;
-        ~Unlisted() {
-            if (const int i = g_GUIManager.m_Dialogs.IndexOf(&d); i >= 0) g_GUIManager.m_Dialogs.Remove(i);
-            std::fill(std::begin(g_MyInfoState.m_szName), std::end(g_MyInfoState.m_szName), u'\0');
-            g_CommunityValues.nPageState = 0;
-        }
-    } unlisted{community};
-    std::u16string(u"Alder").copy(g_MyInfoState.m_szName, 5);
+    const ListedAsAlder listed{community};
     CGUIListControl* list = nullptr;
     community.AddListControl(71560, 10, 80, 200, 200, 5, nullptr, 0, 0, &list);
     ASSERT_NE(list, nullptr);
@@ -293,12 +312,9 @@ TEST_F(MessengerPages, ProfilePageShowsTheKeptMasterListAndItsButtonsByThePlayer
         {"Corvin", "Brisk", 0, {71568}, {71573, 71576}, 2, 0xFFFFFFFF},
     };
     for (const Case& c : cases) {
-        PeerBytes r(240, 0);
-        r[0] = 3924 & 0xFF, r[1] = 3924 >> 8;
-        std::memcpy(r.data() + 2, c.master, std::strlen(c.master));
+        PeerBytes r = MasterListAnswer(c.master, {{c.disciple, false}});
         r[26] = 30;  // the master's number
         r[30] = c.channel;
-        std::memcpy(r.data() + 35, c.disciple, std::strlen(c.disciple));
         r[35 + 28] = 7;
         ASSERT_TRUE(peer.SendRecord(r, 0));
         ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return list->GetSize() == 1 && g_CommunityValues.nPageState == c.mode; }, 5000))
@@ -315,6 +331,69 @@ TEST_F(MessengerPages, ProfilePageShowsTheKeptMasterListAndItsButtonsByThePlayer
         for (int id : {71552, 71553, 71554}) EXPECT_EQ(community.GetStatic(id)->m_dwTextColor, c.colour) << c.master << " " << id;
     }
     EXPECT_EQ(RequestsUpToMarker().size(), 2u) << "a kept list is not asked for again";
+}
+
+// The master list the window's opening asks for (3924) may come before the master page stands,
+// or after it: either way the page shows its rows and the fee buttons of the disciples who owe
+// one, and a page built on a kept list asks for nothing.
+TEST_F(MessengerPages, TheMasterListLandsInThePageWhetherItComesBeforeOrAfterThePageStands) {
+    ASSERT_TRUE(Connect());
+    const ListedAsAlder listed{community};
+    CGUIListControl* list = nullptr;
+    community.AddListControl(71560, 10, 80, 200, 200, 5, nullptr, 0, 0, &list);
+    ASSERT_NE(list, nullptr);
+    for (int i = 0; i < 5; ++i) community.AddButton(71561 + i, 371, 196 + 24 * i, nullptr, 0, true);
+    const PeerBytes answer = MasterListAnswer("Alder", {{"Wren", true}});
+    const auto rowShown = [&] { return list->GetSize() == 1 && community.FindControl(71561)->GetVisible(); };
+    for (const bool beforeThePage : {true, false}) {
+        SCOPED_TRACE(beforeThePage ? "the list came before the page" : "the list came while the page stood");
+        g_MessengerServer.ResetCommunityState();
+        list->RemoveAllItems();
+        const size_t asked = peer.RequestsOf(3923).size(), marked = peer.RequestsOf(3208).size();
+        if (beforeThePage) {
+            ASSERT_TRUE(peer.SendRecord(answer, 0));
+            ASSERT_TRUE(fixture::PumpMessagesUntil(
+                [] { return g_MessengerServer.Community().m_InfoRecord[2] != 0; }, 5000))
+                << "the list is kept while the page is not up";
+            EXPECT_EQ(list->GetSize(), 0) << "nor is it drawn into a page that does not stand";
+        }
+        stage.ShowCommunityPage(&community, 19, false);
+        if (!beforeThePage) ASSERT_TRUE(peer.SendRecord(answer, 0));
+        ASSERT_TRUE(fixture::PumpMessagesUntil(rowShown, 5000));
+        EXPECT_EQ(list->GetItem(0)->vecText.at(1), u"Wren");
+        EXPECT_TRUE(list->GetVisible());
+        for (int id = 71562; id <= 71565; ++id) EXPECT_FALSE(community.FindControl(id)->GetVisible()) << id;
+        g_MessengerServer.SendReq3208();
+        ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return peer.RequestsOf(3208).size() > marked; }, 5000));
+        EXPECT_EQ(peer.RequestsOf(3923).size() - asked, beforeThePage ? 0u : 2u)
+            << "a page built on a kept list asks for nothing; without one it asks for both lists";
+    }
+}
+
+// The graduates (3927, kind 0) take the disciples' list off the page, and with it the fee
+// buttons beside its rows: none stays drawn with no row to act on.
+TEST_F(MessengerPages, TheGraduatesAnswerHidesTheDisciplesRowButtonsWithTheirList) {
+    ASSERT_TRUE(Connect());
+    const ListedAsAlder listed{community};
+    CGUIListControl *list = nullptr, *graduates = nullptr;
+    community.AddListControl(71560, 10, 80, 200, 200, 5, nullptr, 0, 0, &list);
+    community.AddListControl(71567, 10, 80, 200, 200, 5, nullptr, 0, 0, &graduates);
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(graduates, nullptr);
+    for (int i = 0; i < 5; ++i) community.AddButton(71561 + i, 371, 196 + 24 * i, nullptr, 0, true);
+    stage.ShowCommunityPage(&community, 19, false);
+    ASSERT_EQ(WaitPageRequests(2).size(), 2u);
+    ASSERT_TRUE(peer.SendRecord(MasterListAnswer("Alder", {{"Wren", true}, {"Brisk", true}}), 0));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return list->GetSize() == 2; }, 5000));
+    ASSERT_TRUE(community.FindControl(71561)->GetVisible());
+    ASSERT_TRUE(community.FindControl(71562)->GetVisible());
+    PeerBytes graduated(1006, 0);
+    graduated[0] = 3927 & 0xFF, graduated[1] = 3927 >> 8;
+    std::memcpy(graduated.data() + 2, "Mira", 4);
+    ASSERT_TRUE(peer.SendRecord(graduated, 0));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return graduates->GetSize() == 1; }, 5000));
+    EXPECT_FALSE(list->GetVisible());
+    for (int id = 71561; id <= 71565; ++id) EXPECT_FALSE(community.FindControl(id)->GetVisible()) << id;
 }
 
 TEST_F(MessengerPages, TheMemoPageTakesAGivenNameAndTheBoardPageSendsItsRecord) {

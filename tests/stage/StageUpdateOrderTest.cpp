@@ -31,7 +31,7 @@ const Steps kNormalWork = {
     "UpdateRefineAnims", "UpdateWorkGuards", "UpdateFateWarNotice", "UpdateBeginnerWindows", "UpdateDuel",
     "EventBoards", "UpdateParticleReset", "UpdateLetter", "UpdateCoupleUI",
     "UpdateWedding", "CeremonyPanel", "UpdateOXQuiz", "UpdateKBQuiz", "UpdateGembleSystem", "UpdateCashShopButton",
-    "UpdateOtherWorkAnim", "UpdateShouts", "UpdateMiniGame", "UpdateCharacterOverlays", "UpdateHudStack",
+    "UpdateShopButtonCountdown", "UpdateOtherWorkAnim", "UpdateShouts", "UpdateMiniGame", "UpdateCharacterOverlays", "UpdateHudStack",
     "UpdateMiniGameAnim", "UpdateMessageBoxAnswer", "CafeClock", "UpdateOmokBoard",
     "UpdateVLKeeperGame", "UpdateSidePanels", "UpdateInventoryDrawer", "UpdateGuideBook", "UpdateNoticeFade", "CheckQuizTimeouts", "UpdateShopWalkClose",
     "UpdateBigHitBanner", "UpdateClickHint", "UpdateBlinkMarks",

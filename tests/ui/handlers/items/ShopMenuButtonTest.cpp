@@ -9,6 +9,7 @@
 #include "game/MyInfoState.h"
 #include "protocol/FieldStates.h"
 #include "scenes/MyCharSelect.h"
+#include "stage/MyStage.h"
 #include "ui/QuickSlotEntry.h"
 #include "ui/events/LeavingSequences.h"
 
@@ -48,6 +49,7 @@ protected:
         g_MyInfoState.m_bInfoByteCell = 0;
         if (g_pMyPlayer) g_pMyPlayer->m_nUseStateW = 0;
         g_HeldItem.Reset();
+        g_MyStage.m_nQuickButtonCountdown = 0;
         if (CGUIDialog* d = FindGameDialog(17026)) d->SetVisible(false);
         g_SystemMsg = CSystemMsg();
         fixture::ResetMessageBox();
@@ -203,6 +205,34 @@ TEST_F(ShopMenuButton, AnEmptyHandAsksForTheMallTripUnlessItsChainRefuses) {
         c.set(me);
         ClickOn(button);
         EXPECT_EQ(BoxText(), T(c.text)) << c.what;
+    }
+    g_pMyPlayer = nullptr;
+}
+
+// While the button waits (the steps after a change into the shop map) a click shows nothing, with
+// an item held or not; each update step takes one step off the wait, and once it has run out the
+// click asks its question.
+TEST_F(ShopMenuButton, WhileTheButtonWaitsAClickDoesNothingUntilTheUpdateStepsRunTheWaitOut) {
+    jObject_MyPlayer me;
+    g_pMyPlayer = &me;
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "an item held" : "an empty hand");
+        Reset();
+        if (held) Hold(kHeld, 1, 2);
+        g_MyStage.m_nQuickButtonCountdown = 3;
+        for (int step = 0; step < 3; ++step) {
+            Mark();
+            ClickOn(button);
+            ExpectShown(Form::Nothing, 0, 0, 0, "a click with " + std::to_string(3 - step) + " steps to wait");
+            g_MyStage.UpdateShopButtonCountdown();
+        }
+        EXPECT_EQ(g_MyStage.m_nQuickButtonCountdown, 0);
+        g_MyStage.UpdateShopButtonCountdown();
+        EXPECT_EQ(g_MyStage.m_nQuickButtonCountdown, 0) << "the wait stops at 0";
+        if (held) Hold(kHeld, 1, 2);
+        ClickOn(button);
+        EXPECT_TRUE(fixture::MessageBoxShows(held ? 37572 : 37523));
+        EXPECT_EQ(fixture::MessageBoxText(), T(held ? 1016078 : 190102));
     }
     g_pMyPlayer = nullptr;
 }
