@@ -339,11 +339,6 @@ thread_local bool g_rectRowsInOrder;
 thread_local std::vector<int32_t> g_colOff0, g_colOff1;
 thread_local std::vector<uint16_t> g_colW;
 
-inline int FloorToInt(float x) {
-    const int i = static_cast<int>(x);
-    return static_cast<float>(i) > x ? i - 1 : i;
-}
-
 // MakeTap without the library calls; coordinates far out (where the integer maths would
 // not hold) go to MakeTap itself.
 inline Tap FastTap(float t, int size, Filter f) {

@@ -87,6 +87,11 @@ inline int CeilOfFloat(float v) {
     const int i = static_cast<int>(v);
     return static_cast<float>(i) < v ? i + 1 : i;
 }
+// floor(x) for an x within the int range: the integer part, one down where x lies below it.
+inline int FloorToInt(float x) {
+    const int i = static_cast<int>(x);
+    return static_cast<float>(i) > x ? i - 1 : i;
+}
 // Whether v, of magnitude below 2^23, is a whole number.
 inline bool IsWholeFloat(float v) { return static_cast<float>(static_cast<int>(v)) == v; }
 // nearbyint(v) for a v in [+0, 2^22] under the default rounding, to nearest even: the sum with
