@@ -27,7 +27,6 @@
 #include "ui/handlers/auction/AuctionTabs.h"
 #include "ui/handlers/auction/RecycleSearch.h"
 
-int64_t g_AuctionFee = 100;
 int32_t g_AuctionFinderItemId = 0;
 
 namespace {
@@ -109,7 +108,9 @@ void OnAuctionRegister() {
     CGUIDialog* sell = FindGameDialog(kSellDialog);
     if (CGUIIMEEditBox* e = sell ? sell->GetIMEEditBox(kPriceEdit) : nullptr) e->GetText(priceText);
     const int64_t price = plat::Wtoi64(priceText);
-    if (g_MyInfoState.m_i64Money < g_AuctionFee) return RefuseBox(1071016);
+    // The fee is the one the window shows, the sum of the chosen options' fees: the answer
+    // refuses a registration above the money by the same figure.
+    if (g_MyInfoState.m_i64Money < g_nAuctionFeeTotal) return RefuseBox(1071016);
     if (price < 10) return RefuseBox(1046031);
     CGUISlot* slot = sell ? sell->GetSlot(kRegisterSlot) : nullptr;
     if (!slot || slot->m_nShownId <= 0) return RefuseBox(1046027);

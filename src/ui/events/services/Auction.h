@@ -6,12 +6,11 @@
 
 class CGUIControl;
 
-// What a registration costs: 100 after every registration, more with each paid option chosen.
-extern int64_t g_AuctionFee;
 // The finder item the player used to open the finder (0 before any use).
 extern int32_t g_AuctionFinderItemId;
 
-// 70719: the price and slot checked, then the question of kind 70753.
+// 70719: the money against the fee the window shows, the price and the slot checked, then the
+// question of kind 70753.
 void OnAuctionRegister();
 // 70702: the selected row's item named in the question of kind 70751.
 void OnAuctionBuy();

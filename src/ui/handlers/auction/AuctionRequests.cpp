@@ -22,7 +22,7 @@ namespace {
 constexpr int kReqBuyDialog = 70692, kReqSellDialog = 70712;
 constexpr int kReqName = 70694, kReqMinLevel = 70695, kReqMaxLevel = 70696, kReqMinPrice = 70697, kReqMaxPrice = 70698;
 constexpr int kReqSubCombo = 70700, kReqBuyPage = 70710, kReqBuyList = 70703;
-constexpr int kReqSellPage = 70738, kReqSellList = 70720, kReqSlot = 70721, kReqPrice = 70722, kReqFee = 70723;
+constexpr int kReqSellPage = 70738, kReqSellList = 70720, kReqSlot = 70721, kReqPrice = 70722;
 constexpr int kReqPeriod = 70724, kReqColour = 70726, kReqFirst = 70730, kReqHighlight = 70732;
 constexpr int kReqNameBytes = 40;
 
@@ -121,9 +121,8 @@ void OnAuctionRegisterAnswer() {
     CGUISlot* slot = sell->GetSlot(kReqSlot);
     if (!slot || slot->m_nShownId < 1) return;
     CGUIIMEEditBox* priceBox = sell->GetIMEEditBox(kReqPrice);
-    const CGUIStatic* feeText = sell->GetStatic(kReqFee);
-    const int64_t fee = feeText ? plat::Wtoi64(feeText->GetText()) : 0;
-    if (fee > g_MyInfoState.m_i64Money) {
+    // The fee static draws the chosen options' fee total; its own text stays empty.
+    if (g_nAuctionFeeTotal > g_MyInfoState.m_i64Money) {
         RefuseBox(1071016);
         if (priceBox) priceBox->SetText(u"");
         slot->SetSlot(-1, -1, -1);

@@ -202,7 +202,6 @@ void UpdateAuctionFees(int comboId) {
 }
 
 void ResetAuctionFees() {
-    g_AuctionFee = 100;
     g_anAuctionOptionFee[0] = 100;
     for (int i = 1; i < 5; ++i) g_anAuctionOptionFee[i] = 0;
     g_nAuctionFeeTotal = 100;

@@ -4,6 +4,7 @@
 
 #include "support/SampleAuctionServer.h"
 #include "ui/events/services/Auction.h"
+#include "ui/handlers/auction/AuctionTabs.h"
 
 namespace {
 
@@ -13,11 +14,11 @@ class Auction : public fixture::ServicesSession {
 protected:
     void SetUp() override {
         ServicesSession::SetUp();
-        g_AuctionFee = 100;
+        ResetAuctionFees();
         g_AuctionFinderItemId = 0;
     }
     void TearDown() override {
-        g_AuctionFee = 100;
+        ResetAuctionFees();
         g_AuctionFinderItemId = 0;
         ServicesSession::TearDown();
     }

@@ -59,7 +59,6 @@ protected:
         fixture::ResetMyInfoState();
         for (int i = 0; i < 5; ++i) g_anAuctionPremium[i] = g_anAuctionOptionFee[i] = 0;
         g_nAuctionFeeTotal = 0;
-        g_AuctionFee = 100;
         g_AuctionFinderItemId = 0;
         g_bUpgradeRunning = 0;
         g_nUpgradeProgress = 0;
@@ -92,7 +91,8 @@ protected:
         for (int i = 0; i < 5; ++i) m_options[i] = Combo(d, 70724 + 2 * i);
         EditOf(d, 70722, u"55");
         StaticOf(d, 70738, u"3");
-        StaticOf(d, 70723, u"100");
+        // The fee static draws the fee total; its own text is empty, as built.
+        StaticOf(d, 70723, u"");
         EXPECT_TRUE(d->AddSlot(70721, 10, 200, 0, 32, 32, true, &m_slot));
         m_sellList = ListOf(d, 70720);
         d->SetVisible(shown);
@@ -263,6 +263,7 @@ TEST_F(AuctionHandlers, ThePagesStopAtTwentyAndEightAndNeverGoBelowOne) {
 
 TEST_F(AuctionHandlers, TheRegistrationIsRefusedAboveTheMoneyAndResetsTheTabOtherwise) {
     CGUIDialog* sell = SellTab(true);
+    ResetAuctionFees();
     m_slot->SetSlotWithCount(8100001, 3, 7, 4);
     g_MyInfoState.m_i64Money = 99;
     OnAuctionRegisterAnswer();
@@ -281,7 +282,8 @@ TEST_F(AuctionHandlers, TheRegistrationIsRefusedAboveTheMoneyAndResetsTheTabOthe
     m_options[4]->SetSelectedByIndex(1);
     sell->GetIMEEditBox(70722)->SetText(u"5000000000");
     m_slot->SetSlotWithCount(8100001, 3, 7, 4);
-    g_MyInfoState.m_i64Money = 100;
+    // Exactly the fee the chosen options sum to: 14 days, red, first place and the glow.
+    g_MyInfoState.m_i64Money = 4000000230LL;
     g_anAuctionOptionFee[2] = 9;
     OnAuctionRegisterAnswer();
     Bytes want = Blank(800, 52);
@@ -299,8 +301,51 @@ TEST_F(AuctionHandlers, TheRegistrationIsRefusedAboveTheMoneyAndResetsTheTabOthe
     EXPECT_EQ(sent[0], want);
     EXPECT_EQ(m_slot->m_nShownId, -1);
     for (int i : {0, 1, 3, 4}) EXPECT_EQ(m_options[i]->m_nSelected, 0) << i;
-    EXPECT_EQ(g_AuctionFee, 100);
+    EXPECT_EQ(g_nAuctionFeeTotal, 100);
     EXPECT_EQ(g_anAuctionOptionFee[2], 0);
+}
+
+// The register button and its question's answer both check the money against the fee the
+// window shows: the chosen options' fees summed, the period's 100 when nothing else is chosen.
+TEST_F(AuctionHandlers, TheRegisterButtonAndItsAnswerRefuseByTheFeeTheWindowShows) {
+    CGUIDialog* sell = SellTab(true);
+    Btn(sell, 70719);
+    OpenAuctionSellTab();
+    const struct {
+        int period, colour;  // the chosen rows of the period and colour lists, -1 none chosen
+        int64_t money;
+        bool registers;
+    } kCases[] = {
+        {-1, -1, 99, false}, {-1, -1, 100, true},
+        {1, -1, 199, false},  // 14 days: 200
+        {1, 0, 229, false},   // and red: 230
+        {1, 0, 230, true},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.money);
+        ResetAuctionFees();
+        for (auto [combo, row] : {std::pair{0, c.period}, std::pair{1, c.colour}}) {
+            if (row < 0) continue;
+            m_options[combo]->SetSelectedByIndex(row);
+            UpdateAuctionFees(70724 + 2 * combo);
+        }
+        g_MyInfoState.m_i64Money = c.money;
+        sell->GetIMEEditBox(70722)->SetText(u"55");
+        m_slot->SetSlotWithCount(8100001, 3, 7, 4);
+        Mark();
+        Tap(sell, 70719);
+        if (c.registers) {
+            EXPECT_TRUE(fixture::MessageBoxShows(70753));
+        } else {
+            EXPECT_TRUE(Refused(T(1071016)));
+        }
+        // The question's answer checks again, by the same figure.
+        fixture::ResetMessageBox();
+        OnAuctionRegisterAnswer();
+        EXPECT_EQ(SentIds(800).size(), c.registers ? 1u : 0u);
+        if (!c.registers) EXPECT_TRUE(Refused(T(1071016)));
+        EXPECT_EQ(m_slot->m_nShownId, -1) << "the slot is emptied either way";
+    }
 }
 
 class RecycleAndRemote : public AuctionHandlers {
