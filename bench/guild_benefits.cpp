@@ -1,5 +1,5 @@
 // The guild benefits window's tab switch over a full benefits table (every level of the four
-// benefit types): each benefit tab sets its state frames and formats its costs. The target: at
+// benefit types): each benefit tab sets its levels' pictures and formats its costs and the points. The target: at
 // most 100 us a tab.
 #include <benchmark/benchmark.h>
 
@@ -25,11 +25,6 @@ void ShowGuildBenefitsTabs(benchmark::State& st) {
         return;
     }
     BuildWindow(g_Dialog71151);
-    g_nGuildLevel = 3;
-    g_nGuildMemberBenefitLevel = 1;
-    g_nGuildGreaterBenefit = 2;
-    g_nGuildBuff1 = 1, g_nGuildBuff2 = 4;
-    g_nGuildPoints = -123456789;
     int tab = 0;
     for (auto _ : st) {
         ShowGuildBenefitsTab(71156 + tab);

@@ -595,6 +595,7 @@ int main(int argc, char** argv) {
         for (const std::string& line : messenger.Serve()) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : messengerActions.Serve()) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : guild.Serve()) std::printf("local_servers: %s\n", line.c_str());
+        for (const std::string& line : guild.ServeField(field)) std::printf("local_servers: %s\n", line.c_str());
         for (; nameChecksSeen < requests.size(); ++nameChecksSeen) {
             const std::vector<uint8_t>& p = requests[nameChecksSeen].packet;
             if (p.size() != 32 || (p[2] | p[3] << 8) != 631) continue;

@@ -2,7 +2,8 @@
 // of the sample's player, who masters the Lanterns and leads their alliance. Its guild page, the
 // notices, the members with their ranks, the join requests, the alliance's notices and guilds and
 // the benefits window beside it each show their rows from the servers, with pictures (no plain
-// square) and no placeholder text; the window closes with its close button and with Escape, and
+// square) and no placeholder text (the benefits window with its points, donations and fame to
+// give, and no level drawn as reached); the window closes with its close button and with Escape, and
 // the guild's tag stands on the player's name plate. On the guild page every value it draws has
 // its label beside it (and no other page shows those labels), and the guild's level stone stands
 // over the name.
@@ -56,7 +57,9 @@ const std::vector<GuildRunPage>& RunPages() {
         {"requests", {"Elwin", "Fenna", "Warrior"}, kWindowX, kWindowX + kWindowW},
         {"alliance", {"The alliance holds the east road.", "Lanterns"}, kWindowX, kWindowX + kWindowW},
         {"alliance_guilds", {"Alliance head", "Master", "Officer", "Corvin", "Brisk"}, kWindowX, kWindowX + kWindowW},
-        {"benefits", {}, kPairX, kPairX + kPairW},
+        // The benefits window on its donation page: the donations' sum and the guild's points
+        // from the messenger, the fame the player may give from the field server, the donors.
+        {"benefits", {"41,500", "2,750", "3", "Brisk", "25,000", "Corvin", "12,500", "Dalia", "4,000"}, kPairX, kPairX + kPairW},
         // The benefits window's pages of levels, each with its levels' costs.
         {"benefits_rank", {"2,000", "20,000"}, kPairX, kPairX + kPairW},
         {"benefits_members", {"3,000", "12,000"}, kPairX, kPairX + kPairW},
@@ -115,7 +118,10 @@ TEST(SampleGuildPagesRun, EveryPageShowsItsRowsWithPicturesAndTheWindowClosesByI
     script += "+10 hold 27 1\n+100ms release 27 1\ngone \"Alliance head\" dump closed_by_escape\n";
     // The benefits window beside it: its title band shows right of where the guild window stood.
     script += open + "drawn \"Lanterns\" dump guild_third\n" + Click(399, 39) +
-              fixture::PixelTrigger(kWindowX + kWindowW + 23, kWindowY + 6, 0x2C4060) + "dump benefits\n";
+              fixture::PixelTrigger(kWindowX + kWindowW + 23, kWindowY + 6, 0x2C4060) + "move 1 1\n";
+    // The donations' ranking and the fame the player may give are the servers' answers to the
+    // window's opening and to its donation page.
+    script += "drawn \"41,500\" move 2 2\ndrawn \"3\" dump benefits\n";
     script += BenefitsTab(1) + "drawn \"20,000\" dump benefits_rank\n";
     script += BenefitsTab(2) + "drawn \"12,000\" dump benefits_members\n";
     script += BenefitsTab(3) + "drawn \"16,000\" dump benefits_greater\n";
@@ -137,6 +143,14 @@ TEST(SampleGuildPagesRun, EveryPageShowsItsRowsWithPicturesAndTheWindowClosesByI
         const int y1 = kWindowY + (page.x0 == kPairX ? fixture::kGuildBenefitsH : kWindowH);
         for (const auto& [x, y] : fixture::PlainSquares(bmp, page.x0, kWindowY, page.x1, y1))
             ADD_FAILURE() << page.dump << " shows a plain square at " << x << ", " << y;
+        // The benefits window draws no number nothing sends (its points line and fame count
+        // start at 0), and no level as ready or held: no message tells the guild's level.
+        if (page.x0 == kPairX) {
+            EXPECT_EQ(std::find(drawn.begin(), drawn.end(), "0"), drawn.end()) << page.dump << " draws \"0\"";
+            for (uint32_t state : {fixture::kGuildBenefitReadyRgb, fixture::kGuildBenefitHeldRgb})
+                EXPECT_EQ(fixture::CountNearRgb(bmp, kBenefitsX, kWindowY, kBenefitsX + fixture::kGuildBenefitsW, y1, state), 0)
+                    << page.dump << " draws a level as ready or held";
+        }
         // The guild page's labels stand beside its values, and not on the other pages (the
         // window's ground lies under all of them): below its four rows the member page is empty.
         const bool guildPage = std::string(page.dump) == "guild_page";

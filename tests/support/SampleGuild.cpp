@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "support/FieldPeer.h"
+#include "support/GameFraming.h"
 #include "support/SampleMessenger.h"
 #include "support/SampleMessengerActions.h"
 
@@ -117,7 +119,7 @@ PeerBytes SampleGuildBenefitLog() {
 PeerBytes SampleGuildRecord(const std::string& master) {
     PeerBytes b = MessengerRecord(3113, 332);
     GuildPut32(b, 4, kSampleGuildId);
-    GuildPut32(b, 12, 4);
+    GuildPut32(b, 12, kSampleGuildPoints);
     PutTextAt(b, 48, 20, master);
     // The first page's five cells: two benefits, each with its buyer and its end.
     struct Bought {
@@ -129,6 +131,17 @@ PeerBytes SampleGuildRecord(const std::string& master) {
         PutTextAt(b, at, 20, bought[i].by);
         GuildPut32(b, at + 20, bought[i].item);
         GuildPut32(b, at + 24, kSampleGuildBenefitEnd);
+    }
+    return b;
+}
+
+PeerBytes SampleGuildDonationRanking() {
+    PeerBytes b = MessengerRecord(3915, 490);
+    GuildPut64(b, 2, kSampleGuildDonated);
+    for (size_t i = 0; i < sizeof kSampleGuildDonations / sizeof kSampleGuildDonations[0]; ++i) {
+        GuildPut64(b, 10 + 8 * i, kSampleGuildDonations[i].amount);
+        PutTextAt(b, 90 + 20 * i, 20, kSampleGuildName);
+        PutTextAt(b, 290 + 20 * i, 20, kSampleGuildDonations[i].by);
     }
     return b;
 }
@@ -174,6 +187,7 @@ SampleGuildServer::SampleGuildServer(LoopbackMessengerPeer& peer, std::string ow
     m_peer.SetReplies(3104, {SampleGuildApplicants()});
     m_peer.SetReplies(3106, {SampleGuildDirectory(m_ownName)});
     m_peer.SetReplies(3917, {SampleGuildBenefitLog()});
+    m_peer.SetReplies(3914, {SampleGuildDonationRanking()});
     // The guild window's own record, and the alliance's pages.
     m_peer.SetReplies(3112, {SampleGuildRecord(m_ownName)});
     m_peer.SetReplies(3310, {SampleAllianceNotices()});
@@ -201,6 +215,28 @@ std::vector<std::string> SampleGuildServer::Serve() {
         if (id != kSampleGuildId) continue;
         m_peer.SendRecord(SampleGuildMark());
         lines.push_back("guild mark sent for " + std::string(kSampleGuildName));
+    }
+    return lines;
+}
+
+std::vector<std::string> SampleGuildServer::ServeField(LoopbackFieldPeer& field) {
+    std::vector<std::string> lines;
+    const std::vector<PeerBytes> packets = field.PacketsFrom(m_fieldSeen, true);
+    m_fieldSeen += packets.size();
+    for (const PeerBytes& r : packets) {
+        const int id = r.size() >= 12 ? r[2] | r[3] << 8 : -1;
+        if (id == 947) {
+            PeerBytes fame(16 - 12, 0);
+            std::memcpy(fame.data(), &kSampleDonatableFame, 4);
+            field.SendMessage(GamePacket(948, fame), true);
+            lines.push_back("guild donation tab asked");
+        } else if (id == 945 && r.size() >= 20) {
+            int64_t amount = 0;
+            std::memcpy(&amount, r.data() + 12, 8);
+            lines.push_back("guild donation of " + std::to_string(amount));
+        } else if (id == 949) {
+            lines.push_back("guild fame donation");
+        }
     }
     return lines;
 }

@@ -14,6 +14,8 @@
 
 namespace fixture {
 
+class LoopbackFieldPeer;
+
 constexpr int32_t kSampleGuildId = 7;
 constexpr const char* kSampleGuildName = "Lanterns";
 // The alliance the Lanterns lead, with the Ravens in it.
@@ -41,9 +43,21 @@ PeerBytes SampleGuildBenefitLog();
 // each bought by a member, both running until 1 January 2028 at ten in the morning.
 constexpr int32_t kSampleGuildBenefitItems[2] = {8849005, 8810001};
 constexpr int32_t kSampleGuildBenefitEnd = 1830333600;
-// Reply 3113: the guild's record, its master the player (the first page's messenger), two
-// benefits bought by Brisk and Corvin in its first two slots.
+// Reply 3113: the guild's record, its master the player (the first page's messenger), its
+// points, two benefits bought by Brisk and Corvin in its first two slots.
+constexpr int32_t kSampleGuildPoints = 2750;
 PeerBytes SampleGuildRecord(const std::string& master);
+// The donations the guild's ranking names (reply 3915, answered to 3914 when the benefits
+// window opens): Brisk's, Corvin's and Dalia's, and their sum.
+struct SampleGuildDonation {
+    const char* by;
+    int64_t amount;
+};
+constexpr SampleGuildDonation kSampleGuildDonations[] = {{"Brisk", 25000}, {"Corvin", 12500}, {"Dalia", 4000}};
+constexpr int64_t kSampleGuildDonated = 41500;
+PeerBytes SampleGuildDonationRanking();
+// The fame the player may give to the guild (message 948, the answer to the donation tab's 947).
+constexpr int32_t kSampleDonatableFame = 3;
 // Reply 3111: the Lanterns' mark.
 PeerBytes SampleGuildMark();
 // Reply 3311: the alliance's two notices.
@@ -59,11 +73,15 @@ public:
     // One line per guild action that arrived since the last call; a mark asked for (request 3110)
     // is sent when it is the sample guild's.
     std::vector<std::string> Serve();
+    // The field server's side of the benefits window: the donation tab's ask (947) is answered
+    // with the fame the player may give (948); a donation of money (945) or fame (949) is logged.
+    std::vector<std::string> ServeField(LoopbackFieldPeer& field);
 
 private:
     LoopbackMessengerPeer& m_peer;
     std::string m_ownName;
     std::map<uint16_t, size_t> m_seen;
+    size_t m_fieldSeen = 0;
 };
 
 }  // namespace fixture

@@ -10,8 +10,8 @@ std::vector<std::pair<int32_t, std::string>> SampleGuildTexts() {
         {1112026, "Steward"},
         {1051104, "Member"},
         {1044054, "Alliance head"},
-        // The guild record's line in the chat: the guild's value and its counted benefits.
-        {1131001, "Guild value %d, benefits %d"},
+        // The guild record's line in the chat: the guild's points and its counted benefits.
+        {1131001, "Guild points %d, benefits %d"},
         // A notice page without a text, the join requests waiting, the leave button's question.
         {1010046, "No notice yet"},
         {1051067, "%d players ask to join."},

@@ -90,7 +90,7 @@ std::vector<uint32_t> GuildStonePixels(int n) {
 
 // Level l's picture in state 0 (locked), 1 (ready) or 2 (held).
 std::vector<uint32_t> GuildBenefitIconPixels(const GuildBenefitIconLook& l, int level, int state) {
-    static const uint32_t kGround[] = {0x2A2E36, 0x2E5A8E, 0x8C6A12};
+    static const uint32_t kGround[] = {0x2A2E36, kGuildBenefitReadyRgb, kGuildBenefitHeldRgb};
     static const char* const kState[] = {"locked", "ready", "held"};
     std::vector<uint32_t> px(static_cast<size_t>(l.w) * l.h, 0xFF000000u | kGround[state]);
     Frame(px, l.w, 0, 0, l.w, l.h, 0xFF000000u | Shade(kGround[state], 180));
@@ -101,9 +101,11 @@ std::vector<uint32_t> GuildBenefitIconPixels(const GuildBenefitIconLook& l, int 
     return px;
 }
 
-// The benefits window: its title band, its points line and the donation list's place.
+// The benefits window: its title band, its donated and points lines and the donation list's
+// place.
 WindowArtPixels GuildBenefitsGround(const WindowArtGroundLook& g) {
     WindowArtPixels px = WindowArtGround(g.w, g.h, g.title);
+    WindowArtLabel(px, g.w, g.h, 180, 43, "Donated");
     WindowArtLabel(px, g.w, g.h, 180, 66, "Points");
     WindowArtCell(px, g.w, 35, 230, 376, 130);
     return px;

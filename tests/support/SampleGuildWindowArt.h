@@ -29,6 +29,8 @@ struct GuildBenefitIconLook {
     int levels, w, h;
 };
 const std::vector<GuildBenefitIconLook>& GuildBenefitIconLooks();
+// The grounds of the ready and the held pictures (the locked ones are dark grey).
+constexpr uint32_t kGuildBenefitReadyRgb = 0x2E5A8E, kGuildBenefitHeldRgb = 0x8C6A12;
 // The benefits window: as wide as the guild window, tall enough for the ten rank levels and the
 // donation list.
 constexpr int kGuildBenefitsW = 450, kGuildBenefitsH = 460;

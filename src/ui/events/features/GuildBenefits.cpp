@@ -1,5 +1,6 @@
 #include "ui/events/features/GuildBenefits.h"
 
+#include <cstring>
 #include <string>
 
 #include "core/CLog.h"
@@ -11,9 +12,12 @@
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
 #include "media/device/SafeFormat.h"
+#include "net/CFieldServer.h"
 #include "platform/Crt.h"
 #include "protocol/CMessengerServer.h"
+#include "protocol/MessengerCommunity.h"
 #include "protocol/MessengerRecords.h"
+#include "stage/MyStageMethods.h"
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
 #include "ui/GameDialogs.h"
@@ -23,14 +27,6 @@
 #include "ui/handlers/guild/GuildBenefitPurchase.h"
 #include "ui/handlers/guild/MoneyPopups.h"
 
-int32_t g_nGuildPoints = 0;
-int32_t g_nGuildLevel = 0;
-int64_t g_i64GuildFund = 0;
-int32_t g_nGuildMemberBenefitLevel = 0;
-int32_t g_nGuildGreaterBenefit = 0;
-int32_t g_nGuildBuff1 = 0, g_nGuildBuff2 = 0;
-int32_t g_nDonatableFame = 0;
-bool g_bGuildDonationList = false;
 int32_t g_nGuildBenefitsTab = 0;
 int64_t g_nGuildDonationAsked = 0;
 
@@ -74,19 +70,19 @@ void SetBenefitCaption(int id, int textId) {
     if (CGUIStatic* s = BenefitStatic(id)) s->SetText(GetStringText(textId));
 }
 
-// One benefit type's levels: the frame of each level with a record, its cost beside it.
+// One benefit type's levels: each level with a record shows its own picture, its cost beside it.
+// No message tells the client the guild's level or which benefits it holds, so no level is
+// drawn as reached, open or active: each keeps the picture its place was built with.
 struct GuildBenefitPage {
     int type, levels, firstImage, firstCost;
 };
 
-template <typename FrameOf>
-void FillBenefitPage(const GuildBenefitPage& p, FrameOf frameOf) {
+void FillBenefitPage(const GuildBenefitPage& p) {
     GuildbenefitsTbl* table = g_pGuildbenefitsTbl;
     if (!table) return;
     for (int i = 0; i < p.levels; ++i) {
-        const TB_GUILDBENEFITS* rec = table->FindBenefit(p.type, i + 1);
-        if (!rec) continue;
-        SetBenefitFrame(p.firstImage + i, frameOf(*rec, i));
+        if (!table->FindBenefit(p.type, i + 1)) continue;
+        SetBenefitFrame(p.firstImage + i, i);
         SetBenefitNumber(p.firstCost + i, table->GetCost(p.type, i + 1));
     }
 }
@@ -106,7 +102,7 @@ int64_t ReadDonationAmount() {
 }
 
 void SendGuildFameDonation() {
-    if (g_nDonatableFame > 0) {
+    if (DonatableFame() > 0) {
         SendFieldRequest(kGuildFameDonationReq);
         return;
     }
@@ -115,63 +111,51 @@ void SendGuildFameDonation() {
 
 }  // namespace
 
+int32_t GuildPoints() {
+    int32_t points = 0;
+    std::memcpy(&points, g_MessengerServer.Community().m_GuildRecord + 12, sizeof points);
+    return points;
+}
+
+int32_t DonatableFame() { return g_nNumber71151; }
+
 void ShowGuildBenefitsTab(int tabId) {
     CGUIDialog& d = g_Dialog71151;
     for (int i = 0; i < d.GetControlCount(); ++i)
         if (CGUIControl* c = d.GetControlAt(i); c && IsBenefitTabPart(*c)) c->SetVisible(false);
-    SetBenefitNumber(kGuildPointsStatic, int64_t{g_nGuildPoints});
-    const int level = g_nGuildLevel;
+    SetBenefitNumber(kGuildPointsStatic, int64_t{GuildPoints()});
     switch (tabId) {
     case kBenefitDonationTab:
         g_nGuildBenefitsTab = 0;
         CheckBenefitTab(kBenefitDonationTab);
         for (int id : {71160, 71172, 71178, 71179}) ShowBenefitControls(id, id);
-        if (g_bGuildDonationList) SendFieldRequest(kGuildDonationListReq);
+        // The donation list is asked for only while the field server has the player in the game.
+        if (g_FieldServer.IsInGame()) SendFieldRequest(kGuildDonationListReq);
         ShowBenefitControls(71161, 71161);
         return;
     case kBenefitRankTab:
         g_nGuildBenefitsTab = 1;
-        FillBenefitPage({2, 10, 71180, 71190}, [level](const TB_GUILDBENEFITS& r, int i) {
-            if (i < level) return i + 20;
-            return level == r.nRequiredLevel ? i + 10 : i;
-        });
+        FillBenefitPage({2, 10, 71180, 71190});
         ShowBenefitControls(71180, 71199);
         return;
-    case kBenefitMemberTab: {
+    case kBenefitMemberTab:
         g_nGuildBenefitsTab = 2;
-        const int have = g_nGuildMemberBenefitLevel;
-        FillBenefitPage({3, 4, 71200, 71204}, [level, have](const TB_GUILDBENEFITS& r, int i) {
-            const int stands = r.nFirstValue;
-            if (have >= stands) return i + 8;
-            if (level > 0 && (stands == have + 1 || (have <= 0 && i == 0))) return i + 4;
-            return i;
-        });
+        FillBenefitPage({3, 4, 71200, 71204});
         SetBenefitCaption(71208, 1051146);
         ShowBenefitControls(71200, 71208);
         return;
-    }
-    case kBenefitGreaterTab: {
+    case kBenefitGreaterTab:
         g_nGuildBenefitsTab = 3;
-        const int active = g_nGuildGreaterBenefit;
-        FillBenefitPage({4, 4, 71209, 71213}, [level, active](const TB_GUILDBENEFITS& r, int i) {
-            if (r.byLevel == active) return i + 8;
-            return level >= r.nRequiredLevel ? i + 4 : i;
-        });
+        FillBenefitPage({4, 4, 71209, 71213});
         SetBenefitCaption(71217, 1051147);
         ShowBenefitControls(71209, 71217);
         return;
-    }
-    case kBenefitBuffTab: {
+    case kBenefitBuffTab:
         g_nGuildBenefitsTab = 4;
-        const int a = g_nGuildBuff1, b = g_nGuildBuff2;
-        FillBenefitPage({5, 6, 71218, 71224}, [level, a, b](const TB_GUILDBENEFITS& r, int i) {
-            if (r.byLevel == a || r.byLevel == b) return i + 12;
-            return level >= r.nRequiredLevel ? i + 6 : i;
-        });
+        FillBenefitPage({5, 6, 71218, 71224});
         SetBenefitCaption(71230, 1051148);
         ShowBenefitControls(71218, 71230);
         return;
-    }
     default: return;
     }
 }

@@ -6,16 +6,12 @@
 
 class CGUIControl;
 
-// What the guild messages keep of the guild for this window.
-extern int32_t g_nGuildPoints;               // shown with its sign
-extern int32_t g_nGuildLevel;
-extern int32_t g_nGuildMemberBenefitLevel;
-extern int32_t g_nGuildGreaterBenefit;       // the active greater benefit's level
-extern int32_t g_nGuildBuff1, g_nGuildBuff2;  // the active buffs' levels
-extern int32_t g_nDonatableFame;
-extern int64_t g_i64GuildFund;               // the purchases of types 3 and 4 compare with it
-// Set while the field connection may ask for the donation list (request 947).
-extern bool g_bGuildDonationList;
+// The guild's points: the value of the guild's record (messenger reply 3113, changed by 3414),
+// which the donation ranking's answer (3915) also writes into the points line 71154.
+int32_t GuildPoints();
+// The fame the player may give: the number the donation tab's answer (948) writes beside the
+// fame button.
+int32_t DonatableFame();
 // The tab shown, 0 (donation) to 4 (buff).
 extern int32_t g_nGuildBenefitsTab;
 

@@ -48,7 +48,7 @@ void BenefitShortLine(int textId) { NoticeLine(textId, 255, 0, 0, 1600); }
 void BuyGuildBenefit(int buttonId) {
     int type = 0, level = 0;
     switch (buttonId) {
-    case 71232: type = 2, level = g_nGuildLevel + 1; break;
+    case 71232: type = 2, level = g_GuildBenefitRights.nGuildLevel + 1; break;
     case 71234: type = 3, level = g_GuildBenefitRights.nPendingType3; break;
     case 71236: type = 4, level = g_GuildBenefitRights.nPendingType4; break;
     case 71238: type = 5, level = g_GuildBenefitRights.nPendingType5; break;
@@ -56,12 +56,11 @@ void BuyGuildBenefit(int buttonId) {
     }
     if (!g_pGuildbenefitsTbl) return;
     // The whole 64-bit cost is compared: a cost of 2^31 or more is never covered by its low half.
+    // The grade and the buffs are paid with the guild's points. No message tells the client the
+    // guild's fund, so the members' and greater benefits go to the server, which refuses one the
+    // fund does not cover.
     const int64_t cost = g_pGuildbenefitsTbl->GetCost(type, level);
-    if (type == 2 || type == 5) {
-        if (cost > static_cast<int64_t>(g_nGuildPoints)) return BenefitShortLine(1051156);
-    } else if (cost > g_i64GuildFund) {
-        return BenefitShortLine(1071016);
-    }
+    if ((type == 2 || type == 5) && cost > static_cast<int64_t>(GuildPoints())) return BenefitShortLine(1051156);
     const int count = g_pGuildbenefitsTbl->Count();
     for (int i = 0; i < count; ++i) {
         const TB_GUILDBENEFITS* r = g_pGuildbenefitsTbl->GetBenefitAt(i);

@@ -11,7 +11,7 @@ extern uint8_t g_GuildBenefitLog[kGuildBenefitLogBytes];
 extern int32_t g_nGuildBenefitLogPage;
 
 // Request 943 with the key of the first record of the button's benefit type and level, when
-// the guild's points or fund cover its cost.
+// the guild's points cover the cost of a grade or a buff.
 void BuyGuildBenefit(int buttonId);
 // One page on (next 1) or back (0) when there is one, then the page shown.
 void PageGuildBenefitLog(int next);

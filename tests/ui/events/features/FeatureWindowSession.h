@@ -4,13 +4,18 @@
 // sprites where the mouse can reach them, and put back empty afterwards.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "../services/ServicesSession.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/GuiEvents.h"
+#include "support/GameFraming.h"
+#include "support/SampleMessenger.h"
 #include "support/SolidSprite.h"
 #include "ui/DialogBuild.h"
 #include "ui/GameDialogs.h"
+#include "ui/events/features/GuildBenefits.h"
 
 namespace fixture {
 
@@ -59,6 +64,21 @@ protected:
     void TapOn(CGUIDialog& d, int id) {
         if (g_MessageBoxDialog.IsVisible()) ResetMessageBox();
         ClickOn(d.FindControl(id));
+    }
+    // The guild's record (messenger reply 3113) with its value, once the client holds it; the
+    // messenger connection started first.
+    void GuildRecordArrives(int32_t value) {
+        PeerBytes record = MessengerRecord(3113, 332);
+        std::memcpy(record.data() + 12, &value, 4);
+        ASSERT_TRUE(messenger.SendRecord(record));
+        ASSERT_TRUE(PumpMessagesUntil([value] { return GuildPoints() == value; }, 3000));
+    }
+    // The donation tab's answer (948) with the fame the player may give, once it is drawn.
+    void DonatableFameArrives(int32_t fame) {
+        PeerBytes body(4);
+        std::memcpy(body.data(), &fame, 4);
+        ASSERT_TRUE(peer.SendMessage(GamePacket(948, body), true));
+        ASSERT_TRUE(PumpMessagesUntil([fame] { return DonatableFame() == fame; }, 3000));
     }
     static bool Shown(CGUIDialog& d, int id) {
         CGUIControl* c = d.FindControl(id);

@@ -1,10 +1,14 @@
-// The guild benefits window by real clicks: each tab's state images in the back buffer and its
-// costs, the money donation that sends exactly the amount its question showed (request 945 at
-// the loopback field server), the donation list and fame requests, the purchase log and the
-// benefit purchases' confirmations.
+// The guild benefits window by real clicks: each tab's level pictures in the back buffer and
+// their costs, the guild's points from its record, the money donation that sends exactly the
+// amount its question showed (request 945 at the loopback field server), the donation list and
+// fame requests with the list's answer, the purchase log and the benefit purchases'
+// confirmations.
 #include "FeatureWindowSession.h"
 
 #include "support/GuildBenefitsTable.h"
+#include "core/NumberText.h"
+#include "net/CFieldServer.h"
+#include "stage/MyStageMethods.h"
 #include "ui/StaticMouseBenefits.h"
 #include "ui/events/features/GuildBenefits.h"
 
@@ -62,13 +66,11 @@ protected:
         FeatureWindowSession::TearDown();
     }
     static void Clear() {
-        g_nGuildPoints = g_nGuildLevel = g_nGuildMemberBenefitLevel = g_nGuildGreaterBenefit = 0;
-        g_nGuildBuff1 = g_nGuildBuff2 = g_nDonatableFame = 0;
-        g_bGuildDonationList = false;
         g_nGuildBenefitsTab = 0;
         g_nGuildDonationAsked = 0;
-        g_i64GuildFund = 0;
         g_GuildBenefitRights.Reset();
+        g_FieldServer.SetInGame(false);
+        g_nNumber71151 = 0;
     }
     static CGUIStatic* St(int id) { return static_cast<CGUIStatic*>(g_Dialog71151.GetControl(id, GUI_CONTROL_STATIC)); }
     static int Frame(int id) { return St(id)->m_nButtonState; }
@@ -103,85 +105,68 @@ protected:
                                       {}};
 };
 
-TEST_F(GuildBenefitsWindow, TheRankTabShowsReachedNextAndLockedLevelsWithTheirCosts) {
+// No message brings the guild's level or the benefits it holds: every level shows its own
+// picture, even one that asks for no guild level or stands for no member level.
+TEST_F(GuildBenefitsWindow, EachTabDrawsItsLevelsOwnPicturesWithTheirCosts) {
     std::vector<GuildBenefitRow> rows;
-    for (int l = 1; l <= 10; ++l)
-        if (l != 7) rows.push_back({l, 2, l, 0, l == 5 ? 3 : 9, int64_t{12345} * l});
+    for (auto [type, levels] : {std::pair{2, 10}, std::pair{3, 4}, std::pair{4, 4}, std::pair{5, 6}})
+        for (int l = 1; l <= levels; ++l)
+            if (type != 2 || l != 7) rows.push_back({100 * type + l, type, l, 0, 0, int64_t{12345} * l * type});
     fixture::ScopedGuildBenefits table(rows);
-    ASSERT_TRUE(table.Loaded());
-    g_nGuildLevel = 3;
-    g_nGuildPoints = -1234567;
-    St(71186)->m_nButtonState = 5;  // level 7 has no record: its frame stays
-    TapOn(g_Dialog71151, 71156);
-    EXPECT_EQ(g_nGuildBenefitsTab, 1);
-    const int expected[] = {20, 21, 22, 3, 14, 5, 5, 7, 8, 9};
-    RenderFrame();
-    for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(Frame(71180 + i), expected[i]) << i;
-        EXPECT_EQ(DrawnFrame(71180 + i), expected[i]) << i;
-        EXPECT_TRUE(Shown(g_Dialog71151, 71190 + i)) << i;
-    }
-    EXPECT_EQ(Text(71190), u"12,345");
-    EXPECT_EQ(Text(71199), u"123,450");
-    EXPECT_EQ(Text(71154), u"-1,234,567");
-    // The other tabs' controls are hidden.
-    for (int id : {71160, 71161, 71172, 71178, 71179, 71200, 71208, 71218, 71230})
-        EXPECT_FALSE(Shown(g_Dialog71151, id)) << id;
-}
-
-TEST_F(GuildBenefitsWindow, TheMemberTabMarksTheLevelsHeldAndTheNextOne) {
-    fixture::ScopedGuildBenefits table({{1, 3, 1, 2, 0, 100}, {2, 3, 2, 3, 0, 200}, {3, 3, 3, 4, 0, 300}, {4, 3, 4, 5, 0, 400}});
     ASSERT_TRUE(table.Loaded());
     const struct {
-        int guildLevel, held;
-        int frames[4];
-    } cases[] = {
-        {1, 0, {4, 1, 2, 3}},  // nothing held: the first level is open whatever it stands for
-        {0, 0, {0, 1, 2, 3}},  // no guild level: nothing open
-        {2, 3, {8, 9, 6, 3}},  // two held, the next open, the last locked
-        {2, -1, {4, 1, 2, 3}},
+        int tab, type, levels, firstImage, firstCost, caption;
+        const char16_t* captionText;
+        int hidden;  // a control of another tab
+    } kTabs[] = {
+        {71156, 2, 10, 71180, 71190, 0, nullptr, 71200},
+        {71157, 3, 4, 71200, 71204, 71208, u"Member benefits", 71180},
+        {71158, 4, 4, 71209, 71213, 71217, u"Greater benefits", 71218},
+        {71159, 5, 6, 71218, 71224, 71230, u"Guild buffs", 71209},
     };
-    for (const auto& c : cases) {
-        g_nGuildLevel = c.guildLevel;
-        g_nGuildMemberBenefitLevel = c.held;
-        TapOn(g_Dialog71151, 71157);
+    for (const auto& t : kTabs) {
+        SCOPED_TRACE(t.tab);
+        for (int i = 0; i < t.levels; ++i) St(t.firstImage + i)->m_nButtonState = 23;
+        TapOn(g_Dialog71151, t.tab);
+        EXPECT_EQ(g_nGuildBenefitsTab, t.tab - 71155);
         RenderFrame();
-        for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(Frame(71200 + i), c.frames[i]) << c.guildLevel << "/" << c.held << " " << i;
-            EXPECT_EQ(DrawnFrame(71200 + i), c.frames[i]) << c.guildLevel << "/" << c.held << " " << i;
+        for (int i = 0; i < t.levels; ++i) {
+            // Rank level 7 has no record: its picture stays as it was.
+            const int frame = t.type == 2 && i == 6 ? 23 : i;
+            EXPECT_EQ(DrawnFrame(t.firstImage + i), frame) << i;
+            EXPECT_TRUE(Shown(g_Dialog71151, t.firstCost + i)) << i;
         }
+        char16_t cost[32];
+        FormatThousands(int64_t{12345} * t.levels * t.type, cost);
+        EXPECT_EQ(Text(t.firstCost + t.levels - 1), cost);
+        if (t.caption) EXPECT_EQ(Text(t.caption), t.captionText);
+        EXPECT_FALSE(Shown(g_Dialog71151, t.hidden));
+        for (int id : {71160, 71161, 71172, 71178, 71179}) EXPECT_FALSE(Shown(g_Dialog71151, id)) << id;
     }
-    EXPECT_EQ(g_nGuildBenefitsTab, 2);
-    EXPECT_EQ(Text(71204), u"100");
-    EXPECT_EQ(Text(71208), u"Member benefits");
-    EXPECT_FALSE(Shown(g_Dialog71151, 71180));
 }
 
-TEST_F(GuildBenefitsWindow, TheGreaterAndBuffTabsMarkTheActiveLevels) {
-    std::vector<GuildBenefitRow> rows;
-    for (int l = 1; l <= 4; ++l) rows.push_back({l, 4, l, 0, l == 3 ? 2 : 9, 10 * l});
-    for (int l = 1; l <= 6; ++l) rows.push_back({10 + l, 5, l, 0, l == 3 ? 2 : 9, 1000000 * l});
-    fixture::ScopedGuildBenefits table(rows);
-    ASSERT_TRUE(table.Loaded());
-    g_nGuildLevel = 2;
-    g_nGuildGreaterBenefit = 2;
-    TapOn(g_Dialog71151, 71158);
-    RenderFrame();
-    const int greater[] = {0, 9, 6, 3};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(DrawnFrame(71209 + i), greater[i]) << i;
-    EXPECT_EQ(Text(71217), u"Greater benefits");
-    EXPECT_EQ(g_nGuildBenefitsTab, 3);
-
-    g_nGuildBuff1 = 2;
-    g_nGuildBuff2 = 5;
+// The points line shows the value of the guild's record on every tab, as the donation ranking's
+// answer does, and follows the record's changes.
+TEST_F(GuildBenefitsWindow, ThePointsLineShowsTheGuildRecordsValueOnEveryTab) {
+    ASSERT_TRUE(StartMessenger());
+    GuildRecordArrives(-1234567);
+    TapOn(g_Dialog71151, 71156);
+    EXPECT_EQ(Text(71154), u"-1,234,567");
+    // A messenger reply with one number in it.
+    auto reply = [this](uint16_t opcode, size_t size, size_t at, auto value) {
+        fixture::PeerBytes r = fixture::MessengerRecord(opcode, size);
+        std::memcpy(r.data() + at, &value, sizeof value);
+        return messenger.SendRecord(r);
+    };
+    // The ranking writes its total and the record's value; a tab shown afterwards keeps it.
+    ASSERT_TRUE(reply(3915, 490, 2, int64_t{41500}));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return Text(71153) == u"41,500"; }, 3000));
     TapOn(g_Dialog71151, 71159);
-    RenderFrame();
-    const int buffs[] = {0, 13, 8, 3, 16, 5};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(DrawnFrame(71218 + i), buffs[i]) << i;
-    EXPECT_EQ(Text(71229), u"6,000,000");
-    EXPECT_EQ(Text(71230), u"Guild buffs");
-    EXPECT_EQ(g_nGuildBenefitsTab, 4);
-    EXPECT_FALSE(Shown(g_Dialog71151, 71209));
+    EXPECT_EQ(Text(71154), u"-1,234,567");
+    ASSERT_TRUE(reply(3414, 8, 4, int32_t{2750}));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return GuildPoints() == 2750; }, 3000));
+    TapOn(g_Dialog71151, 71155);
+    EXPECT_EQ(Text(71154), u"2,750");
 }
 
 TEST_F(GuildBenefitsWindow, TheDonationSendsTheAmountItsQuestionShowed) {
@@ -228,21 +213,27 @@ TEST_F(GuildBenefitsWindow, AnAmountOfNothingOrAboveTheMoneyIsRefused) {
     EXPECT_TRUE(SentIds(945).empty());
 }
 
-TEST_F(GuildBenefitsWindow, TheDonationTabAsksForItsListOnlyWhileAllowedAndTheFameGoesWhenThereIsSome) {
+TEST_F(GuildBenefitsWindow, TheDonationTabAsksForItsListInTheGameAndTheFameGoesWhenTheAnswerGivesSome) {
     TapOn(g_Dialog71151, 71155);
     EXPECT_TRUE(SentIds(947).empty());
     for (int id : {71160, 71161, 71172, 71178, 71179}) EXPECT_TRUE(Shown(g_Dialog71151, id)) << id;
-    g_bGuildDonationList = true;
+    // The connection start puts the player in the game.
+    g_FieldServer.SetInGame(true);
     Mark();
     TapOn(g_Dialog71151, 71155);
     auto sent = SentIds(947);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], Blank(947, 12));
 
+    // The answer's number stands beside the fame button: none to give is refused.
+    DonatableFameArrives(0);
     Mark();
     TapOn(g_Dialog71151, 71178);
     EXPECT_TRUE(Refused(u"No fame to give."));
-    g_nDonatableFame = 3;
+    EXPECT_TRUE(SentIds(949).empty());
+    DonatableFameArrives(3);
+    EXPECT_EQ(Text(71179), u"3");
+    Mark();
     TapOn(g_Dialog71151, 71178);
     sent = SentIds(949);
     ASSERT_EQ(sent.size(), 1u);
@@ -256,9 +247,8 @@ TEST_F(GuildBenefitsWindow, ThePurchaseLogAndThePurchaseQuestionsGoToTheirOperat
     // Ids run by type and level: grade 1-10, members 11-14, greater 15-18, buff 19-24.
     fixture::ScopedGuildBenefits table(fixture::FullGuildBenefitRows());
     ASSERT_TRUE(table.Loaded());
-    g_nGuildLevel = 2;
-    g_nGuildPoints = 100000;
-    g_i64GuildFund = 100000;
+    GuildRecordArrives(100000);
+    g_GuildBenefitRights.nGuildLevel = 2;
     g_GuildBenefitRights.nPendingType3 = 2;
     g_GuildBenefitRights.nPendingType4 = 1;
     g_GuildBenefitRights.nPendingType5 = 4;
@@ -276,7 +266,6 @@ TEST_F(GuildBenefitsWindow, ThePurchaseLogAndThePurchaseQuestionsGoToTheirOperat
         ASSERT_EQ(sent.size(), 1u) << b.kind;
         EXPECT_EQ(sent[0], expected) << b.kind;
     }
-    g_i64GuildFund = 0;
     g_GuildBenefitRights.Reset();
 }
 

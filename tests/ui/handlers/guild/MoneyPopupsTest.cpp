@@ -51,8 +51,6 @@ protected:
     }
     static void Clear() {
         g_MyInfoState.m_i64Money = g_MyInfoState.m_i64StoreMoney = 0;
-        g_nGuildPoints = g_nGuildLevel = 0;
-        g_i64GuildFund = 0;
         g_GuildBenefitRights.Reset();
         std::memset(g_GuildBenefitLog, 0, sizeof g_GuildBenefitLog);
         g_nGuildBenefitLogPage = 0;
@@ -92,8 +90,7 @@ protected:
     fixture::ScopedTextTables m_texts{{{1016012, "Deposit how much?"},
                                        {1016064, "Withdraw how much?"},
                                        {1051145, "Donate how much?"},
-                                       {1051156, "Not enough guild points."},
-                                       {1071016, "Not enough guild money."}},
+                                       {1051156, "Not enough guild points."}},
                                       {}};
 };
 
@@ -169,7 +166,9 @@ TEST_F(MoneyPopups, TheBenefitsPanelStandsBesideTheCentredGuildWindowAndAsksOnce
     EXPECT_EQ(messenger.RequestsOf(3914).size(), before + 1);
 }
 
-TEST_F(MoneyPopups, ABenefitCostingMoreThanThePointsOrTheFundIsRefusedInFull) {
+// The grade and the buffs are paid with the guild's points, its record's value; the client
+// holds no fund, so the members' and greater benefits go to the server whatever they cost.
+TEST_F(MoneyPopups, AGradeOrBuffCostingMoreThanThePointsIsRefusedInFullAndTheOthersGo) {
     fixture::ScopedGuildBenefits table({{7, 2, 3, 3, 3, 6000},
                                         {8, 5, 1, 1, 1, int64_t{1} << 31},
                                         {9, 3, 2, 2, 2, (int64_t{1} << 32) + 5},
@@ -178,28 +177,25 @@ TEST_F(MoneyPopups, ABenefitCostingMoreThanThePointsOrTheFundIsRefusedInFull) {
     const struct {
         int button;
         int32_t points;
-        int64_t fund;
         int32_t key;  // 0: refused
         const char16_t* line;
     } kCases[] = {
-        {71232, 5999, 0, 0, u"Not enough guild points."},
-        {71232, 6000, 0, 7, nullptr},
+        {71232, 5999, 0, u"Not enough guild points."},
+        {71232, 6000, 7, nullptr},
         // Costs of 2^31 and more are never covered by points of 32 bits.
-        {71238, 0x7FFFFFFF, 0, 0, u"Not enough guild points."},
-        // Its low 32 bits (5) would pass a narrow test; the whole cost does not.
-        {71234, 0, 100, 0, u"Not enough guild money."},
-        {71234, 0, (int64_t{1} << 32) + 5, 9, nullptr},
-        {71236, 0, 900, 10, nullptr},
+        {71238, 0x7FFFFFFF, 0, u"Not enough guild points."},
+        {71234, 0, 9, nullptr},
+        {71236, 0, 10, nullptr},
     };
-    g_nGuildLevel = 2;
+    ASSERT_TRUE(StartMessenger());
+    g_GuildBenefitRights.nGuildLevel = 2;
     g_GuildBenefitRights.nPendingType3 = 2;
     g_GuildBenefitRights.nPendingType4 = 1;
     g_GuildBenefitRights.nPendingType5 = 1;
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.button);
         g_SystemMsg = CSystemMsg();
-        g_nGuildPoints = c.points;
-        g_i64GuildFund = c.fund;
+        GuildRecordArrives(c.points);
         Mark();
         BuyGuildBenefit(c.button);
         if (c.line) {
