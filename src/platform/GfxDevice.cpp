@@ -2570,7 +2570,6 @@ struct TurnedPicture {
     uint32_t key[kKeyWords] = {};
     bool used = false;
     bool complete = true;  // every pixel went through the span path, once
-    uint64_t stamp = 0;
     int bx = 0, by = 0, bw = 0, bh = 0;  // the box, from the quad's whole pixel
     // Per box row, its a, r, g and b planes of `stride` pixels (a multiple of kRowBlock, clear
     // black past bw), as the stretch path's rows are.
@@ -2589,6 +2588,14 @@ thread_local uint64_t g_turnedCovered[64];
 // a busy particle frame meets most of its turns and scales again within that many.
 constexpr int kTurnedSets = 512, kTurnedWays = 2;
 thread_local TurnedPicture g_turned[kTurnedSets * kTurnedWays];
+// Each set's ways' key hashes and last uses, apart from the pictures (16 KB a thread): a lookup
+// reads one line of them, and a picture's key only where its hash matches. The pictures are
+// 168 bytes each, on lines of their own, mostly out of the cache when a quad asks for them.
+struct alignas(32) TurnedSet {
+    uint64_t hash[kTurnedWays];
+    uint64_t stamp[kTurnedWays];
+};
+thread_local TurnedSet g_turnedSets[kTurnedSets];
 thread_local uint64_t g_turnedClock = 0;
 // The picture the span path records into, and the whole pixel it counts from.
 thread_local TurnedPicture* g_turnedRecord = nullptr;
@@ -2669,6 +2676,14 @@ bool KeptTurnedKey(const Pipe& p, const V* on, int ox, int oy, uint32_t* key) {
     return true;
 }
 
+// Whether a picture's key is the key: word by word in line, where a call of the library's
+// compare cost more than the 21 words it reads.
+inline bool SameTurnedKey(const uint32_t* kept, const uint32_t* key) {
+    uint32_t differ = 0;
+    for (int i = 0; i < TurnedPicture::kKeyWords; ++i) differ |= kept[i] ^ key[i];
+    return differ == 0;
+}
+
 // The kept picture of the key, or (claim) the least recently used one of its set emptied for
 // it, or null.
 TurnedPicture* TurnedFor(const uint32_t* key, bool claim, bool& kept) {
@@ -2681,25 +2696,28 @@ TurnedPicture* TurnedFor(const uint32_t* key, bool claim, bool& kept) {
     uint64_t mix = 0;
     for (int i = 0; i < 10; ++i) mix ^= (static_cast<uint64_t>(key[2 * i]) << 32 | key[2 * i + 1]) * kOdd[i];
     mix ^= static_cast<uint64_t>(key[20]) * kOdd[10];
-    const uint64_t h = (mix ^ (mix >> 29)) * 0x9E3779B97F4A7C15ull >> 32;
-    TurnedPicture* set = g_turned + static_cast<size_t>(h % kTurnedSets) * kTurnedWays;
-    TurnedPicture* oldest = set;
+    const uint64_t mixed = (mix ^ (mix >> 29)) * 0x9E3779B97F4A7C15ull, h = mixed >> 32;
+    const size_t s = static_cast<size_t>(h % kTurnedSets);
+    TurnedSet& set = g_turnedSets[s];
+    TurnedPicture* ways = g_turned + s * kTurnedWays;
+    int oldest = 0;
     for (int w = 0; w < kTurnedWays; ++w) {
-        TurnedPicture& e = set[w];
-        if (e.used && std::memcmp(e.key, key, sizeof e.key) == 0) {
-            e.stamp = ++g_turnedClock;
+        TurnedPicture& e = ways[w];
+        if (set.hash[w] == mixed && e.used && SameTurnedKey(e.key, key)) {
+            set.stamp[w] = ++g_turnedClock;
             kept = true;
             return &e;
         }
-        if (e.stamp < oldest->stamp) oldest = &e;
+        if (set.stamp[w] < set.stamp[oldest]) oldest = w;
     }
     kept = false;
     if (!claim) return nullptr;
-    TurnedPicture& e = *oldest;
+    TurnedPicture& e = ways[oldest];
     std::memcpy(e.key, key, sizeof e.key);
     e.used = false;
     e.complete = true;
-    e.stamp = ++g_turnedClock;
+    set.hash[oldest] = mixed;
+    set.stamp[oldest] = ++g_turnedClock;
     e.runs.clear();
     return &e;
 }

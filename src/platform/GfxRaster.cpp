@@ -164,12 +164,12 @@ RowWriter::RowWriter(const Shade& s, Fmt target, Fmt texels) : m_s(s) {
     m_lerp[1] = VD_KERNEL(LerpFor<1>)(target, mode, white, s.colorAdd, fade);
     m_lerpRows = VD_KERNEL(LerpFor<2>)(target, mode, white, s.colorAdd, fade);
     if (target == Fmt::R5G6B5) m_uniform = VD_KERNEL(UniformFor)(mode);
-    // One-bit alpha under source alpha, one colour under source alpha and 4-bit alpha under a
-    // white factor (512 bits only) take the tables.
+    // One-bit alpha under source alpha, one colour under source alpha and 4-bit alpha (512
+    // bits only) take the tables.
     if (WideVectors() && TableVectors() && target == Fmt::R5G6B5 && mode == kAlpha) {
         const bool bits512 = TableBits() == 512;
         if (texels == Fmt::A1R5G5B5 && m_directRows) m_directRows = bits512 ? &A1RowsTables : &A1RowsTables256;
-        if (texels == Fmt::A4R4G4B4 && white && m_directRows && bits512) m_directRows = &A4RowsTables;
+        if (texels == Fmt::A4R4G4B4 && m_directRows && bits512) m_directRows = white ? &A4RowsTables : &A4ShadedRowsTables;
         m_uniformRows = bits512 ? &UniformRows565Tables : &UniformRows565Tables256;
         if (bits512 && m_lerpRows) m_lerpRows = &LerpRows565Tables;
     }

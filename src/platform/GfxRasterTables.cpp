@@ -220,6 +220,73 @@ void A4RowsTables(const uint8_t* const* rowTexels, int rows, int n, uint8_t* dst
     }
 }
 
+namespace {
+
+// The shaded alpha of each 4-bit alpha (entries 0-15) and the shaded value of each 4-bit
+// channel (entries 0-15, again at 16-31: the permute also reads the bit above a channel's four).
+struct A4ShadeTables {
+    __m512i alpha, red, green, blue;
+};
+
+// The A4R4G4B4 texels t of shaded alpha a onto the target pixels v under source alpha.
+VD_TABLES __m512i A4ShadedBlend(const A4ShadeTables& k, __m512i t, __m512i a, __m512i v, __m512i w5, __m512i w6Low, __m512i w6High) {
+    const __m512i ia = _mm512_sub_epi16(Words(255), a);
+    auto channel = [&](__m512i s, __m512i d) {
+        return _mm512_add_epi16(TableDiv255(_mm512_mullo_epi16(s, a)), TableDiv255(_mm512_mullo_epi16(d, ia)));
+    };
+    const __m512i r = channel(Look32(k.red, _mm512_srli_epi16(t, 8)), Look32(w5, _mm512_srli_epi16(v, 11)));
+    const __m512i g = channel(Look32(k.green, _mm512_srli_epi16(t, 4)), Look64(w6Low, w6High, _mm512_srli_epi16(v, 5)));
+    const __m512i b = channel(Look32(k.blue, t), Look32(w5, v));
+    // Each sum is at most 255: its top five (six) bits are the RGB565 field.
+    return Pack565(_mm512_slli_epi16(r, 8), _mm512_slli_epi16(g, 3), b);
+}
+
+}  // namespace
+
+void A4ShadedRowsTables(const uint8_t* const* rowTexels, int rows, int n, uint8_t* dst, int pitch, int, const Shade& st) {
+    if (n <= 0) return;
+    const uint32_t fa = st.factor >> 24;
+    auto mul255 = [](uint32_t x, uint32_t y) { return (x * y + 127) / 255; };
+    // The texture stage's arithmetic on each 4-bit value widened by 17. A shaded alpha of 0
+    // blends to the target pixel itself, and a refused one leaves it: both are 0 here, and
+    // lanes of alpha 0 are not written.
+    alignas(64) uint16_t alpha[32] = {}, colour[3][32] = {};
+    for (uint32_t v = 0; v < 32; ++v) {
+        const uint32_t c = (v & 15) * 17;
+        for (int ch = 0; ch < 3; ++ch) {
+            const uint32_t f = (st.factor >> (16 - 8 * ch)) & 255;
+            colour[ch][v] = static_cast<uint16_t>(st.colorAdd ? std::min<uint32_t>(c + f, 255) : mul255(c, f));
+        }
+        if (v >= 16) continue;
+        const uint32_t a = mul255(c, fa);
+        alpha[v] = static_cast<uint16_t>(st.alphaTest && a == st.ref ? 0 : a);
+    }
+    A4ShadeTables k{_mm512_load_si512(alpha), _mm512_load_si512(colour[0]), _mm512_load_si512(colour[1]), _mm512_load_si512(colour[2])};
+    TableKeep(k.alpha), TableKeep(k.red), TableKeep(k.green), TableKeep(k.blue);
+    const __m512i iota = TableIota();
+    __m512i w5 = TableW5(iota), w6Low = TableW6(iota), w6High = TableW6(_mm512_add_epi16(iota, Words(32)));
+    TableKeep(w5), TableKeep(w6Low), TableKeep(w6High);
+    const int whole = n & ~31;
+    const __mmask32 tail = TableTail(n - whole);
+    for (int y = 0; y < rows; ++y) {
+        const uint16_t* in = reinterpret_cast<const uint16_t*>(rowTexels[y]);
+        uint16_t* px = reinterpret_cast<uint16_t*>(dst + static_cast<ptrdiff_t>(y) * pitch);
+        for (int i = 0; i < whole; i += 32) {
+            const __m512i t = _mm512_loadu_si512(in + i), a = Look32(k.alpha, _mm512_srli_epi16(t, 12));
+            const __mmask32 drawn = _mm512_test_epi16_mask(a, a);
+            if (drawn == 0) continue;
+            Put(px + i, drawn, A4ShadedBlend(k, t, a, _mm512_loadu_si512(px + i), w5, w6Low, w6High));
+        }
+        if (whole < n) {
+            const __m512i t = _mm512_maskz_loadu_epi16(tail, in + whole), a = Look32(k.alpha, _mm512_srli_epi16(t, 12));
+            const __mmask32 drawn = _mm512_mask_test_epi16_mask(tail, a, a);
+            if (drawn != 0)
+                _mm512_mask_storeu_epi16(px + whole, drawn,
+                                         A4ShadedBlend(k, t, a, _mm512_maskz_loadu_epi16(drawn, px + whole), w5, w6Low, w6High));
+        }
+    }
+}
+
 #undef VD_TABLES
 
 namespace {
@@ -355,6 +422,7 @@ bool HasTableVectors() { return false; }
 void UniformRows565Tables(uint8_t*, int, int, int, uint32_t) { std::abort(); }
 void A1RowsTables(const uint8_t* const*, int, int, uint8_t*, int, int, const Shade&) { std::abort(); }
 void A4RowsTables(const uint8_t* const*, int, int, uint8_t*, int, int, const Shade&) { std::abort(); }
+void A4ShadedRowsTables(const uint8_t* const*, int, int, uint8_t*, int, int, const Shade&) { std::abort(); }
 void LerpRows565Tables(const uint16_t*, size_t, int, int, int, uint8_t*, int, int, const Shade&) { std::abort(); }
 bool TapTexelsTables(const uint8_t*, int, const Taps16&, int, uint16_t*) { return false; }
 

@@ -28,6 +28,10 @@ void A1RowsTables(const uint8_t* const* rowTexels, int rows, int n, uint8_t* dst
 // factor: sixteen alpha levels, so each share is a small product's quotient by 15.
 void A4RowsTables(const uint8_t* const* rowTexels, int rows, int n, uint8_t* dst, int pitch, int room, const Shade& st);
 
+// The same under a texture factor that is not white (fading, modulating or adding): the shaded
+// alpha and colour of each 4-bit value from tables made once a draw, the blend in each lane.
+void A4ShadedRowsTables(const uint8_t* const* rowTexels, int rows, int n, uint8_t* dst, int pitch, int room, const Shade& st);
+
 // LerpRowsFn into RGB565 under source-alpha blending, for any texture factor of st: 32 pixels
 // a step, not by tables (the alpha differs from pixel to pixel) but with the blend's own
 // arithmetic in each lane; a stretched sprite's rows are mostly 17-28 pixels, one step here.

@@ -202,16 +202,83 @@ TEST(GfxTableRows, OneBitAlphaRowsGiveTheBlendFormula) {
     });
 }
 
-// An RGB565 pixel d under an A4R4G4B4 texel t, white factor: each channel widened by 17.
-uint16_t BlendA4(uint16_t d, uint16_t t) {
-    return Blend565(d, (t >> 12) * 17u, ((t >> 8) & 15) * 17u, ((t >> 4) & 15) * 17u, (t & 15) * 17u);
+// What the texture stage makes of an A4R4G4B4 texel under the shade's factor, as ShadeA1.
+ShadedTexel ShadeA4(uint16_t t, const raster::Shade& s) {
+    auto mul255 = [](uint32_t x, uint32_t y) { return (x * y + 127) / 255; };
+    const uint32_t a = mul255((t >> 12) * 17u, s.factor >> 24);
+    uint32_t c[3] = {((t >> 8) & 15) * 17u, ((t >> 4) & 15) * 17u, (t & 15) * 17u};
+    for (int k = 0; k < 3; ++k) {
+        const uint32_t f = (s.factor >> (16 - 8 * k)) & 255;
+        c[k] = s.colorAdd ? std::min<uint32_t>(c[k] + f, 255) : mul255(c[k], f);
+    }
+    return {a, c[0], c[1], c[2], !s.alphaTest || a != s.ref};
 }
 
-// Rows of 4-bit-alpha texels under a white factor, through the 512-bit kernel where the
+// rows rows of n 4-bit-alpha texels: runs of clear, opaque, middle and random alphas.
+struct FourBitRows {
+    std::vector<std::vector<uint16_t>> texels;
+    std::vector<const uint8_t*> rowTexels;
+    FourBitRows(int rows, int n, TableRowsRng& rng) : texels(static_cast<size_t>(rows)) {
+        for (auto& row : texels) {
+            row.resize(static_cast<size_t>(n));
+            uint32_t run = rng.Next() % 4;
+            for (int x = 0; x < n; ++x) {
+                if (x % 37 == 0) run = rng.Next() % 4;
+                const uint16_t v = static_cast<uint16_t>(rng.Next());
+                row[static_cast<size_t>(x)] = run == 0 ? v & 0x0FFF : run == 1 ? v | 0xF000 : run == 2 ? (v & 0x0FFF) | 0x8000 : v;
+            }
+            rowTexels.push_back(reinterpret_cast<const uint8_t*>(row.data()));
+        }
+    }
+    uint16_t Texel(size_t row, int x) const { return texels[row][static_cast<size_t>(x)]; }
+};
+
+// The rows drawn into a copy of target through the writer of the shade, with the table kernels
+// of tableBits (-1: as they are now; 0: the row kernels, 16 lanes where the processor has them).
+std::vector<uint16_t> FourBitRowsDrawn(const FourBitRows& rows, const TableRowsTarget& target, const raster::Shade& shade,
+                                       int tableBits = -1) {
+    const bool wide = raster::WideVectors();
+    const int tables = raster::TableBits();
+    if (tableBits >= 0) raster::SetTableBits(tableBits);
+    TableRowsTarget t = target;
+    const raster::RowWriter writer = raster::RowWriter::Of(shade, Fmt::R5G6B5, Fmt::A4R4G4B4);
+    EXPECT_TRUE(writer.Direct());
+    writer.WriteDirectRows(rows.rowTexels.data(), target.rows, target.n, t.First(), t.Pitch(), target.n);
+    raster::SetWideVectors(wide), raster::SetTableBits(tables);
+    return t.px;
+}
+
+// Rows of every width and offset under the shade, through the 512-bit kernel where the
 // processor has it and the row kernels of every width: each gives what the row kernels gave
-// before (the 16-lane kernel's output, pixel for pixel) and the formula. Runs of clear, opaque,
-// middle and random alphas; alpha tests that refuse nothing, a middle alpha, the opaque texels,
-// or an alpha no 4-bit one widens to.
+// before (the 16-lane kernel's output, pixel for pixel) and the texture stage's product blended
+// by the formula.
+void ExpectFourBitRowsOfTheRowKernels(const raster::Shade& shade, uint32_t seed, const std::string& what) {
+    TableRowsRng rng{seed};
+    for (int n : kTableRowsWidths)
+        for (int offset : kTableRowsOffsets) {
+            const int rows = 1 + (n + offset) % 3;
+            TableRowsTarget target(rows, n, offset, rng);
+            const FourBitRows texels(rows, n, rng);
+            const std::vector<uint16_t> before = FourBitRowsDrawn(texels, target, shade, 0);
+            ForEachVectorWidth([&] {
+                const std::vector<uint16_t> now = FourBitRowsDrawn(texels, target, shade);
+                for (size_t i = 0; i < now.size(); ++i) {
+                    uint16_t want = target.px[i];
+                    if (target.Inside(i)) {
+                        const int x = static_cast<int>(i % static_cast<size_t>(target.pitchPixels)) - offset;
+                        const ShadedTexel s = ShadeA4(texels.Texel(i / static_cast<size_t>(target.pitchPixels), x), shade);
+                        if (s.passes) want = Blend565(target.px[i], s.a, s.r, s.g, s.b);
+                    }
+                    ASSERT_EQ(before[i], want) << "the row kernels, " << what << ", "
+                                               << TableRowsWhere(n, offset, rows, i, target.pitchPixels);
+                    ASSERT_EQ(now[i], before[i]) << what << ", " << TableRowsWhere(n, offset, rows, i, target.pitchPixels);
+                }
+            });
+        }
+}
+
+// Rows of 4-bit-alpha texels under a white factor, with alpha tests that refuse nothing, a
+// middle alpha, the opaque texels, or an alpha no 4-bit one widens to.
 TEST(GfxTableRows, FourBitAlphaRowsGiveWhatTheRowKernelsGave) {
     struct Case {
         bool alphaTest;
@@ -221,57 +288,38 @@ TEST(GfxTableRows, FourBitAlphaRowsGiveWhatTheRowKernelsGave) {
     for (const Case& c : cases) {
         raster::Shade shade;
         shade.alphaTest = c.alphaTest, shade.ref = c.ref;
-        TableRowsRng rng{29};
-        for (int n : kTableRowsWidths)
-            for (int offset : kTableRowsOffsets) {
-                const int rows = 1 + (n + offset) % 3;
-                TableRowsTarget target(rows, n, offset, rng);
-                std::vector<std::vector<uint16_t>> texels(static_cast<size_t>(rows));
-                std::vector<const uint8_t*> rowTexels;
-                for (auto& row : texels) {
-                    row.resize(static_cast<size_t>(n));
-                    uint32_t run = rng.Next() % 4;
-                    for (int x = 0; x < n; ++x) {
-                        if (x % 37 == 0) run = rng.Next() % 4;
-                        const uint16_t v = static_cast<uint16_t>(rng.Next());
-                        row[static_cast<size_t>(x)] = run == 0 ? v & 0x0FFF : run == 1 ? v | 0xF000 : run == 2 ? (v & 0x0FFF) | 0x8000 : v;
-                    }
-                    rowTexels.push_back(reinterpret_cast<const uint8_t*>(row.data()));
-                }
-                auto draw = [&] {
-                    TableRowsTarget t = target;
-                    const raster::RowWriter writer = raster::RowWriter::Of(shade, Fmt::R5G6B5, Fmt::A4R4G4B4);
-                    EXPECT_TRUE(writer.Direct());
-                    writer.WriteDirectRows(rowTexels.data(), rows, n, t.First(), t.Pitch(), n);
-                    return t.px;
-                };
-                // The row kernels as they were: 16 lanes where the processor has them, else 8.
-                const bool wide = raster::WideVectors();
-                const int tables = raster::TableBits();
-                raster::SetTableBits(0);
-                const std::vector<uint16_t> before = draw();
-                raster::SetWideVectors(wide), raster::SetTableBits(tables);
-                ForEachVectorWidth([&] {
-                    const std::vector<uint16_t> now = draw();
-                    for (size_t i = 0; i < now.size(); ++i) {
-                        uint16_t want = target.px[i];
-                        if (target.Inside(i)) {
-                            const int x = static_cast<int>(i % static_cast<size_t>(target.pitchPixels)) - offset;
-                            const uint16_t t = texels[i / static_cast<size_t>(target.pitchPixels)][static_cast<size_t>(x)];
-                            if (!c.alphaTest || (t >> 12) * 17u != c.ref) want = BlendA4(target.px[i], t);
-                        }
-                        ASSERT_EQ(before[i], want) << "the row kernels, test " << c.alphaTest << "/" << int{c.ref} << ", "
-                                                   << TableRowsWhere(n, offset, rows, i, target.pitchPixels);
-                        ASSERT_EQ(now[i], before[i]) << "test " << c.alphaTest << "/" << int{c.ref} << ", "
-                                                     << TableRowsWhere(n, offset, rows, i, target.pitchPixels);
-                    }
-                });
-            }
+        ExpectFourBitRowsOfTheRowKernels(shade, 29, "test " + std::to_string(c.alphaTest) + "/" + std::to_string(c.ref));
     }
 }
 
-// Sprites of 4-bit alpha reaching past each edge, drawn 1:1 at odd places under a white
-// factor: the fast path of every width against the general path.
+// Rows of 4-bit-alpha texels under factors that fade, tint and add (a motion's frames as it
+// fades out or is coloured): factors whose alpha makes every texel clear, nearly clear or
+// opaque, with alpha tests that refuse nothing, a shaded alpha some texels take, or one none
+// takes.
+TEST(GfxTableRows, ShadedFourBitAlphaRowsGiveWhatTheRowKernelsGave) {
+    struct Case {
+        uint32_t factor;
+        bool colorAdd, alphaTest;
+        uint8_t ref;
+    };
+    const Case cases[] = {
+        {0x80FFFFFFu, false, false, 0},   {0x80FFFFFFu, false, true, 0},    {0x80FFFFFFu, false, true, 0x44},
+        {0x01FFFFFFu, false, true, 0},    {0x00FFFFFFu, false, false, 0},   {0xFEFFFFFFu, false, true, 0xFD},
+        {0xFFFFFFFFu, true, true, 0},     {0xFF808040u, false, true, 0},    {0x40123456u, false, true, 0x10},
+        {0xC0FF0000u, false, false, 0},   {0xFF000000u, false, true, 0x11}, {0x9A102030u, true, true, 0},
+        {0x20FFFFFFu, true, true, 0x13},  {0xFFFFFFFFu, true, false, 0x7F},
+    };
+    for (const Case& c : cases) {
+        raster::Shade shade;
+        shade.factor = c.factor, shade.colorAdd = c.colorAdd, shade.alphaTest = c.alphaTest, shade.ref = c.ref;
+        ExpectFourBitRowsOfTheRowKernels(shade, c.factor ^ 31,
+                                         "factor " + std::to_string(c.factor) + (c.colorAdd ? " added" : "") + ", test " +
+                                             std::to_string(c.alphaTest) + "/" + std::to_string(c.ref));
+    }
+}
+
+// Sprites of 4-bit alpha reaching past each edge, drawn 1:1 at odd places under a white,
+// fading, tinting or adding factor: the fast path of every width against the general path.
 TEST(GfxTableRows, ClippedFourBitAlphaSpritesMatchTheGeneralPath) {
     Texture sprite(70, 23, Fmt::A4R4G4B4);
     TableRowsRng texRng{9};
@@ -284,31 +332,38 @@ TEST(GfxTableRows, ClippedFourBitAlphaSpritesMatchTheGeneralPath) {
             std::memcpy(sprite.Row(y) + 2 * x, &t, 2);
         }
     const float places[][2] = {{-13, -7}, {0, 0}, {41, 9}, {90, 30}, {-3, 33}, {77, -11}};
-    const uint8_t refs[] = {0, 0x77, 0xFF};
+    const uint8_t refs[] = {0, 0x77, 0xFF, 0x40};
+    const struct {
+        uint32_t factor;
+        bool colorAdd;
+    } shades[] = {{0xFFFFFFFFu, false}, {0x80FFFFFFu, false}, {0xC0FF8040u, false}, {0x78204060u, true}};
     ForEachVectorWidth([&] {
         uint32_t seed = 41;
-        for (uint8_t ref : refs) {
-            TableRowsRng rng{seed++};
-            auto fast = PixelDevice(101, 43), general = PixelDevice(101, 43);
-            general->SetGeneralPath(true);
-            for (auto& b : fast->BackBuffer()->Bytes()) b = static_cast<uint8_t>(rng.Next());
-            general->BackBuffer()->Bytes() = fast->BackBuffer()->Bytes();
-            for (Device* d : {fast.get(), general.get()}) {
-                d->SetAlphaBlend(true);
-                d->SetBlend(BlendFactor::SrcAlpha, BlendFactor::InvSrcAlpha);
-                d->SetAlphaTest(true, ref);
-                d->SetTexture(&sprite);
-                d->SetTextureFactor(0xFFFFFFFFu);
-                for (const auto& p : places) {
-                    const float w = 70, h = 23;
-                    const float c[8] = {p[0] + w * 0.5f, p[1] + h * 0.5f, w, h, 0.5f, 0.5f, 1, 1};
-                    const float q[12] = {-0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f, 0.5f, 0.5f, 0.5f, -0.5f, 0.5f, 0.5f};
-                    d->SetVertexShaderConstantF(0, c, 2);
-                    d->DrawSpriteFan(q, 4);
+        for (const auto& shade : shades)
+            for (uint8_t ref : refs) {
+                TableRowsRng rng{seed++};
+                auto fast = PixelDevice(101, 43), general = PixelDevice(101, 43);
+                general->SetGeneralPath(true);
+                for (auto& b : fast->BackBuffer()->Bytes()) b = static_cast<uint8_t>(rng.Next());
+                general->BackBuffer()->Bytes() = fast->BackBuffer()->Bytes();
+                for (Device* d : {fast.get(), general.get()}) {
+                    d->SetAlphaBlend(true);
+                    d->SetBlend(BlendFactor::SrcAlpha, BlendFactor::InvSrcAlpha);
+                    d->SetAlphaTest(true, ref);
+                    d->SetTexture(&sprite);
+                    d->SetTextureFactor(shade.factor);
+                    d->SetColorAdd(shade.colorAdd);
+                    for (const auto& p : places) {
+                        const float w = 70, h = 23;
+                        const float c[8] = {p[0] + w * 0.5f, p[1] + h * 0.5f, w, h, 0.5f, 0.5f, 1, 1};
+                        const float q[12] = {-0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f, 0.5f, 0.5f, 0.5f, -0.5f, 0.5f, 0.5f};
+                        d->SetVertexShaderConstantF(0, c, 2);
+                        d->DrawSpriteFan(q, 4);
+                    }
                 }
+                ASSERT_EQ(fast->BackBuffer()->Bytes(), general->BackBuffer()->Bytes())
+                    << "factor " << shade.factor << (shade.colorAdd ? " added" : "") << ", ref " << int{ref};
             }
-            ASSERT_EQ(fast->BackBuffer()->Bytes(), general->BackBuffer()->Bytes()) << "ref " << int{ref};
-        }
     });
 }
 
