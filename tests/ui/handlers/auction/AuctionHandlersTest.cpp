@@ -311,6 +311,9 @@ TEST_F(AuctionHandlers, TheRegisterButtonAndItsAnswerRefuseByTheFeeTheWindowShow
     CGUIDialog* sell = SellTab(true);
     Btn(sell, 70719);
     OpenAuctionSellTab();
+    // The tab's own list request has reached the server before the first mark, so that only a
+    // registration counts below.
+    ASSERT_EQ(SentIds(800).size(), 1u);
     const struct {
         int period, colour;  // the chosen rows of the period and colour lists, -1 none chosen
         int64_t money;
