@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "support/FixtureDir.h"
@@ -119,16 +120,19 @@ std::vector<uint8_t> MessengerWriteTabBytes(const MessengerPageLook& l) {
 // The status tab: its two looks as the other tabs have them, the chosen one over the couple
 // page's word.
 std::vector<uint8_t> MessengerStatusTabBytes() {
+    std::string caption;
+    for (const HotKeyWindowTab& t : SampleMessengerTabs())
+        if (std::strcmp(t.sprite, "radio_1f.spr") == 0) caption = t.caption;
     const int w = kMessengerW - kStatusTabX, h = kCoupleChannelLabelY + TextHeight() - kStatusTabY;
     WindowArtPixels page(static_cast<size_t>(w) * h, 0);
-    const WindowArtPixels chosen = WindowArtTabLook("Status", 2, kMessengerTabW);
+    const WindowArtPixels chosen = WindowArtTabLook(caption, 2, kMessengerTabW);
     for (int y = 0; y < 22; ++y)
         for (int x = 0; x < kMessengerTabW; ++x)
             page[static_cast<size_t>(y) * w + x] = chosen[static_cast<size_t>(y) * kMessengerTabW + x];
     DrawText(page, w, h, kCoupleChannelLabelX - kStatusTabX, kCoupleChannelLabelY - kStatusTabY, kCoupleChannelLabel,
              kCoupleLabelRgb);
     return WriteSprite("radio_1f.spr", "sample",
-                       {WindowArtPicture(kMessengerTabW, 22, WindowArtTabLook("Status", 0, kMessengerTabW)),
+                       {WindowArtPicture(kMessengerTabW, 22, WindowArtTabLook(caption, 0, kMessengerTabW)),
                         WindowArtPicture(w, h, page)});
 }
 
