@@ -120,10 +120,12 @@ public:
     // community data's.
     // The master tab's list 71560 with its row buttons, and the relation, from the kept master
     // list answer (3924); the master information dialog from the kept answer 3934; its name
-    // list 71593 from the kept name list (3927).
+    // list 71593 from the kept name list (3927); the master tab's graduates (list 71567) from
+    // the kept list of the graduates (3927, kind 0).
     void FillMasterList();
     void FillMasterInfo();
     void FillMasterNameList();
+    void FillGraduateList();
     // A 24-byte guild status record: program-wide, on the character, broadcast, then 3630.
     void ApplyGuildStatus(const struct GuildStatusRecord& status);
     // The castle-war state of a 20-byte record.

@@ -15,6 +15,7 @@
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
+#include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"
 #include "ui/CGUIListControl.h"
@@ -763,35 +764,41 @@ void InfoRecord(ReplyContext& c, const uint8_t* r) {
     if (IsControlShown(kCommunity, 71559)) FillMasterListFrom(c.d);
 }
 
-// List 71593 of the master information dialog from the kept name list (3927, kind 1).
-void FillMasterNameListFrom(MessengerCommunityData& d) {
-    const uint8_t* r = d.m_NameList1;
-    if (CGUIListControl* l = List(71585, 71593)) {
-        l->RemoveAllItems();
-        for (int i = 0; i < 50; ++i)
-            if (std::u16string n = Cp(r, 2 + 20 * i, 20); !n.empty()) AddRow(l, {n}, kWhite);
-    }
+// A list emptied and filled with the up to 50 names of a kept name list (3927).
+void FillNameRows(CGUIListControl* l, const uint8_t* r) {
+    if (!l) return;
+    l->RemoveAllItems();
+    for (int i = 0; i < 50; ++i)
+        if (std::u16string n = Cp(r, 2 + 20 * i, 20); !n.empty()) AddRow(l, {n}, kWhite);
 }
+
+// List 71593 of the master information dialog from the kept name list (3927, kind 1).
+void FillMasterNameListFrom(MessengerCommunityData& d) { FillNameRows(List(71585, 71593), d.m_NameList1); }
+
+// The master tab's graduates (list 71567) from the kept name list (3927, kind 0).
+void FillGraduateListFrom(MessengerCommunityData& d) { FillNameRows(List(kCommunity, 71567), d.m_NameList0); }
 
 void NameListPage(ReplyContext& c, const uint8_t* r) {
     const int32_t kind = I32(r, 1002);
     if (kind == 0) {
         std::memcpy(c.d.m_NameList0, r, sizeof c.d.m_NameList0);
         if (!Control(kCommunity, 71566)) return;
-        CGUIListControl* rows = List(kCommunity, 71560);
-        const int state = g_CommunityValues.nPageState;
-        ShowControl(kCommunity, 71568, (rows && rows->GetSize() < 5 && state == 1) || state == 0);
-        ShowControl(kCommunity, 71573, false);
-        ShowControl(kCommunity, 71576, false);
-        // The row buttons go with the disciples' list: one left standing would act on a row
-        // that is no longer drawn.
-        if (rows) rows->SetVisible(false);
-        for (int i = 0; i < 5; ++i) ShowControl(kCommunity, 71561 + i, false);
-        if (CGUIListControl* l = List(kCommunity, 71567)) {
-            l->RemoveAllItems();
-            for (int i = 0; i < 50; ++i)
-                if (std::u16string n = Cp(r, 2 + 20 * i, 20); !n.empty()) AddRow(l, {n}, kWhite);
+        // The master page asks for both lists when it has none kept: the graduates then come
+        // while the disciples' tab is chosen, and their list stays up under its tab.
+        CGUIDialog* page = Dialog(kCommunity);
+        const CGUIRadioButton* graduates = page ? page->GetRadioButton(71566) : nullptr;
+        if (graduates && graduates->GetChecked()) {
+            CGUIListControl* rows = List(kCommunity, 71560);
+            const int state = g_CommunityValues.nPageState;
+            ShowControl(kCommunity, 71568, (rows && rows->GetSize() < 5 && state == 1) || state == 0);
+            ShowControl(kCommunity, 71573, false);
+            ShowControl(kCommunity, 71576, false);
+            // The row buttons go with the disciples' list: one left standing would act on a row
+            // that is no longer drawn.
+            if (rows) rows->SetVisible(false);
+            for (int i = 0; i < 5; ++i) ShowControl(kCommunity, 71561 + i, false);
         }
+        FillGraduateListFrom(c.d);
     } else if (kind == 1) {
         std::memcpy(c.d.m_NameList1, r, sizeof c.d.m_NameList1);
         if (!Control(71585, 71592)) return;
@@ -908,3 +915,4 @@ const int kCommunityHandlerCount = static_cast<int>(sizeof kCommunityHandlers / 
 void CMessengerServer::FillMasterList() { msgr::FillMasterListFrom(Community()); }
 void CMessengerServer::FillMasterInfo() { msgr::FillMasterInfoFrom(Community()); }
 void CMessengerServer::FillMasterNameList() { msgr::FillMasterNameListFrom(Community()); }
+void CMessengerServer::FillGraduateList() { msgr::FillGraduateListFrom(Community()); }

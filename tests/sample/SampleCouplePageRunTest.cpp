@@ -88,6 +88,19 @@ TEST(SampleCouplePageRun, TheCouplePageShowsTheRecordAndItsButtonsDoWhatTheySay)
     for (const auto& h : hearts)
         EXPECT_TRUE(fixture::NearRgb(bmp.At(kCoupleWindowX + h.x, kCoupleWindowY + h.y), h.rgb))
             << "no heart at " << h.x << ", " << h.y << " of the couple page";
+    // The word over the partner's channel shows on the couple page and on no other: the friends
+    // page the window opens on, the room list.
+    const auto channelWord = [](const plat::image::Bitmap& b) {
+        const int x = kCoupleWindowX + fixture::kCoupleChannelLabelX, y = kCoupleWindowY + fixture::kCoupleChannelLabelY;
+        return fixture::CountNearRgb(b, x, y, x + fixture::TextWidth(fixture::kCoupleChannelLabel), y + fixture::TextHeight(),
+                                     fixture::kCoupleLabelRgb);
+    };
+    EXPECT_GT(channelWord(bmp), 0) << "no \"" << fixture::kCoupleChannelLabel << "\" over the partner's channel";
+    for (const char* other : {"opened", "rooms"}) {
+        plat::image::Bitmap page;
+        ASSERT_TRUE(fixture::ReadPng(run.dumps / (std::string(other) + ".png"), page)) << other;
+        EXPECT_EQ(channelWord(page), 0) << "\"" << fixture::kCoupleChannelLabel << "\" shows on " << other;
+    }
     // The record's texts: the partner, the couple's number, the kind it names none of, and where
     // the partner is (no channel).
     const std::vector<std::string> drawn = fixture::DrawnTexts(run.dumps, "couple");

@@ -15,6 +15,8 @@
 #include "support/HeadlessRun.h"
 #include "support/SampleItemIcons.h"
 #include "support/SampleLocalRun.h"
+#include "support/SampleNpcWindowArt.h"
+#include "support/SamplePainter.h"
 #include "support/SampleParcelServer.h"
 #include "support/SampleWindowArt.h"
 
@@ -40,7 +42,8 @@ uint32_t WaitingParcelRgbParcelRun() {
         if (icon.id == item) return icon.rgb;
     return 0;
 }
-const ParcelRunBox kWithMoney{138, 163, 16, 16, 0}, kMoney{173, 162, 104, 16, 0}, kRecipient{170, 206, 114, 16, 0}, kFirstParcel{56, 141, 32, 32, 0};
+const ParcelRunBox kWithMoney{138, 163, 16, 16, 0}, kMoney{173, 162, 104, 16, 0}, kRecipient{170, 206, 114, 16, 0}, kFirstParcel{56, 141, 32, 32, 0},
+    kSecondParcel{94, 141, 32, 32, 0};
 
 std::string ClickParcelRun(const ParcelRunBox& b) { return "+10 move " + b.At() + "\n+10 click " + b.At() + "\n"; }
 
@@ -66,7 +69,10 @@ std::string ParcelScript() {
     // which is picked and taken.
     s += ClickParcelRun(kReceiveTab) + fixture::PixelTrigger(424, 384, WaitingParcelRgbParcelRun()) +
          "move 1 1\n+2 dump receive\n";
-    s += ClickParcelRun(kFirstParcel) + ClickParcelRun(kTake);
+    // Each parcel picked names whom it is from, the trader's name filling its whole field.
+    s += ClickParcelRun(kSecondParcel) + "drawn \"" + fixture::kSampleParcelLongSender + "\" move 1 1\n+2 dump fromlong\n";
+    s += ClickParcelRun(kFirstParcel) + "drawn \"" + fixture::SampleParcels().front().sender + "\" move 1 1\n+2 dump fromshort\n";
+    s += ClickParcelRun(kTake);
     // The pet page (its reset button back); Cancel then closes the window (the bag beside it stays).
     s += ClickParcelRun(kPetTab) + "pixel 496 464 425173 move 1 1\n+2 dump pet\n" + ClickParcelRun(kCancel);
     s += "pixel 473 237 395d84 move 1 1\n+2 dump closed\n+10 dump last\n";
@@ -137,6 +143,30 @@ TEST(SampleParcelRun, EachPageShowsItsOwnButtonsAndEachButtonDoesWhatItSays) {
             light += (p >> 16 & 0xFF) > 0x90 && (p >> 8 & 0xFF) > 0x90 && (p & 0xFF) > 0x90 ? 1 : 0;
         }
     EXPECT_GT(light, 10) << "the parcel's blade in the received list";
+    // The sender's name, however long, leaves the page's words whole: none of its white falls on
+    // them, nor does the frame round the parcel picked, and the name is drawn on its line.
+    for (const char* dump : {"fromlong", "fromshort"}) {
+        plat::image::Bitmap picked;
+        ASSERT_TRUE(fixture::ReadPng(run.dumps / (std::string(dump) + ".png"), picked)) << dump;
+        for (const fixture::SampleParcelWord& w : fixture::SampleParcelPages()[1].words) {
+            // The rows the word's letters take in its line.
+            const int x0 = kParcelX + w.x, x1 = x0 + fixture::TextWidth(w.text);
+            int top = -1, bottom = -1;
+            for (int y = kParcelY + w.y; y < kParcelY + w.y + fixture::TextHeight(); ++y)
+                if (fixture::CountNearRgb(picked, x0, y, x1, y + 1, fixture::kSampleParcelWordRgb) > 0) {
+                    if (top < 0) top = y;
+                    bottom = y + 1;
+                }
+            ASSERT_GE(top, 0) << w.text << " is not drawn in " << dump;
+            EXPECT_EQ(fixture::CountNearRgb(picked, x0, top, x1, bottom, 0xFFFFFF), 0) << "the name runs over " << w.text << " in " << dump;
+            EXPECT_EQ(fixture::CountNearRgb(picked, x0, top, x1, bottom, fixture::kWindowTitleRgb), 0)
+                << "the frame runs over " << w.text << " in " << dump;
+        }
+        EXPECT_GT(fixture::CountNearRgb(picked, kParcelX + 10, kParcelY + fixture::kSampleParcelValueY, kParcelX + 310,
+                                        kParcelY + fixture::kSampleParcelValueY + fixture::TextHeight(), 0xFFFFFF),
+                  0)
+            << "no name on its line in " << dump;
+    }
     // Clear empties the form; Send empties it once the parcel is on its way.
     EXPECT_TRUE(DrawsParcelRun(fixture::DrawnTexts(run.dumps, "filled"), "100"));
     for (const char* dump : {"cleared", "sent"}) {
@@ -146,7 +176,7 @@ TEST(SampleParcelRun, EachPageShowsItsOwnButtonsAndEachButtonDoesWhatItSays) {
     }
     // Cancel closes the window: its title band is gone.
     EXPECT_EQ(fixture::CountNearRgb(closed, 352, 229, 672, 253, fixture::kWindowTitleRgb), 0);
-    for (const char* dump : {"send", "receive", "pet", "filled", "sent"})
+    for (const char* dump : {"send", "receive", "fromlong", "fromshort", "pet", "filled", "sent"})
         for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, dump)))
             ADD_FAILURE() << dump << " draws \"" << t << "\"";
 

@@ -36,6 +36,7 @@
 #include "support/TestDisplay.h"
 #include "ui/CGUIListControl.h"
 #include "ui/events/community/GuildPages.h"
+#include "ui/events/community/MemberSearch.h"
 
 namespace {
 
@@ -370,9 +371,25 @@ TEST_F(MessengerPages, TheMasterListLandsInThePageWhetherItComesBeforeOrAfterThe
     }
 }
 
-// The graduates (3927, kind 0) take the disciples' list off the page, and with it the fee
-// buttons beside its rows: none stays drawn with no row to act on.
-TEST_F(MessengerPages, TheGraduatesAnswerHidesTheDisciplesRowButtonsWithTheirList) {
+// A graduates answer (3927, kind 0) naming the graduates.
+PeerBytes GraduatesAnswer(const std::vector<const char*>& names) {
+    PeerBytes r(1006, 0);
+    r[0] = 3927 & 0xFF, r[1] = 3927 >> 8;
+    for (size_t i = 0; i < names.size(); ++i) std::memcpy(r.data() + 2 + 20 * i, names[i], std::strlen(names[i]));
+    return r;
+}
+
+// The graduates tab clicked: its radio chosen, then its handler.
+void ChooseGraduatesTab(CGUIDialog& community) {
+    if (CGUIRadioButton* tab = community.GetRadioButton(71566)) tab->SetCheckedInternal(true, true, false);
+    ShowGraduateList();
+}
+
+// The graduates (3927, kind 0) fill their list, which takes the disciples' list off the page, and
+// with it the fee buttons beside its rows, while the graduates' tab is chosen; while the
+// disciples' tab is chosen (the page asks for both lists when it has none kept) the disciples
+// stay up under it and the graduates wait behind.
+TEST_F(MessengerPages, TheGraduatesAnswerTakesTheDisciplesOffThePageOnlyUnderTheGraduatesTab) {
     ASSERT_TRUE(Connect());
     const ListedAsAlder listed{community};
     CGUIListControl *list = nullptr, *graduates = nullptr;
@@ -381,19 +398,52 @@ TEST_F(MessengerPages, TheGraduatesAnswerHidesTheDisciplesRowButtonsWithTheirLis
     ASSERT_NE(list, nullptr);
     ASSERT_NE(graduates, nullptr);
     for (int i = 0; i < 5; ++i) community.AddButton(71561 + i, 371, 196 + 24 * i, nullptr, 0, true);
+    for (const bool graduatesChosen : {false, true}) {
+        SCOPED_TRACE(graduatesChosen ? "the graduates' tab chosen" : "the disciples' tab chosen");
+        g_MessengerServer.ResetCommunityState();
+        list->RemoveAllItems();
+        graduates->RemoveAllItems();
+        stage.ShowCommunityPage(&community, 19, false);
+        if (graduatesChosen) ChooseGraduatesTab(community);
+        // The disciples' list the page asked for comes first.
+        ASSERT_TRUE(peer.SendRecord(MasterListAnswer("Alder", {{"Wren", true}, {"Brisk", true}}), 0));
+        ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return list->GetSize() == 2; }, 5000));
+        ASSERT_TRUE(community.FindControl(71561)->GetVisible());
+        ASSERT_TRUE(peer.SendRecord(GraduatesAnswer({"Mira"}), 0));
+        ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return graduates->GetSize() == 1; }, 5000));
+        EXPECT_EQ(graduates->GetItem(0)->vecText.at(0), u"Mira");
+        EXPECT_EQ(community.GetRadioButton(71566)->GetChecked(), graduatesChosen) << "the chosen tab stays";
+        EXPECT_EQ(list->GetVisible(), !graduatesChosen);
+        EXPECT_EQ(graduates->GetVisible(), graduatesChosen);
+        for (int id : {71561, 71562}) EXPECT_EQ(community.FindControl(id)->GetVisible(), !graduatesChosen) << id;
+        for (int id = 71563; id <= 71565; ++id) EXPECT_FALSE(community.FindControl(id)->GetVisible()) << id;
+    }
+}
+
+// The graduates' tab shows the graduates kept from the last answer at once, and asks for them
+// again.
+TEST_F(MessengerPages, TheGraduatesTabShowsTheKeptGraduatesAndAsksAgain) {
+    ASSERT_TRUE(Connect());
+    const ListedAsAlder listed{community};
+    CGUIListControl* graduates = nullptr;
+    community.AddListControl(71560, 10, 80, 200, 200, 5, nullptr, 0, 0);
+    community.AddListControl(71567, 10, 80, 200, 200, 5, nullptr, 0, 0, &graduates);
+    ASSERT_NE(graduates, nullptr);
     stage.ShowCommunityPage(&community, 19, false);
-    ASSERT_EQ(WaitPageRequests(2).size(), 2u);
-    ASSERT_TRUE(peer.SendRecord(MasterListAnswer("Alder", {{"Wren", true}, {"Brisk", true}}), 0));
-    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return list->GetSize() == 2; }, 5000));
-    ASSERT_TRUE(community.FindControl(71561)->GetVisible());
-    ASSERT_TRUE(community.FindControl(71562)->GetVisible());
-    PeerBytes graduated(1006, 0);
-    graduated[0] = 3927 & 0xFF, graduated[1] = 3927 >> 8;
-    std::memcpy(graduated.data() + 2, "Mira", 4);
-    ASSERT_TRUE(peer.SendRecord(graduated, 0));
-    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return graduates->GetSize() == 1; }, 5000));
-    EXPECT_FALSE(list->GetVisible());
-    for (int id = 71561; id <= 71565; ++id) EXPECT_FALSE(community.FindControl(id)->GetVisible()) << id;
+    ASSERT_TRUE(peer.SendRecord(GraduatesAnswer({"Mira", "Corvin"}), 0));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_MessengerServer.Community().m_NameList0[2] != 0; }, 5000));
+    // Built again, the page empties the graduates' list.
+    stage.ShowCommunityPage(&community, 19, false);
+    ASSERT_EQ(graduates->GetSize(), 0);
+    const size_t asked = peer.RequestsOf(3923).size();
+    ChooseGraduatesTab(community);
+    ASSERT_EQ(graduates->GetSize(), 2) << "the kept graduates are shown before any answer";
+    EXPECT_EQ(graduates->GetItem(0)->vecText.at(0), u"Mira");
+    EXPECT_EQ(graduates->GetItem(1)->vecText.at(0), u"Corvin");
+    EXPECT_TRUE(graduates->GetVisible());
+    const PeerBytes two{0x53, 0x0F, 2, 0, 0, 0};
+    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return peer.RequestsOf(3923).size() > asked; }, 5000));
+    EXPECT_EQ(peer.RequestsOf(3923).back().record, two);
 }
 
 TEST_F(MessengerPages, TheMemoPageTakesAGivenNameAndTheBoardPageSendsItsRecord) {

@@ -16,7 +16,7 @@ void WriteParcelEntry(uint8_t* entry, const ParcelSample& s) {
     PutAtParcelEntry(entry, 0, s.itemId);
     PutAtParcelEntry(entry, 40, s.count);
     PutAtParcelEntry(entry, 184, s.look);
-    std::memcpy(entry + 188, s.sender.data(), s.sender.size() < 16 ? s.sender.size() : 16);
+    std::memcpy(entry + 188, s.sender.data(), s.sender.size() < kParcelSenderFieldBytes ? s.sender.size() : kParcelSenderFieldBytes);
     PutAtParcelEntry(entry, 204, s.amount);
     PutAtParcelEntry(entry, 212, s.sentAt);
 }

@@ -12,12 +12,12 @@ struct ParcelSample {
     int32_t itemId = 0;
     int16_t count = 1;
     int32_t look = 0;
-    std::string sender;  // cut to the 16-byte field, unterminated when it fills it
+    std::string sender;  // cut to the kParcelSenderFieldBytes field, unterminated when it fills it
     int64_t amount = 0;
     int32_t sentAt = 0;
 };
 
-constexpr size_t kParcelEntrySize = 216, kParcelListBytes = 12 * kParcelEntrySize;
+constexpr size_t kParcelEntrySize = 216, kParcelListBytes = 12 * kParcelEntrySize, kParcelSenderFieldBytes = 16;
 
 // One entry into 216 bytes at `entry`.
 void WriteParcelEntry(uint8_t* entry, const ParcelSample& s);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "support/FixtureDir.h"
@@ -116,6 +117,25 @@ std::vector<uint8_t> MessengerWriteTabBytes(const MessengerPageLook& l) {
     return WriteSprite(l.sprite, "sample", frames);
 }
 
+// The status tab: its two looks as the other tabs have them, the chosen one over the couple
+// page's word.
+std::vector<uint8_t> MessengerStatusTabBytes() {
+    std::string caption;
+    for (const HotKeyWindowTab& t : SampleMessengerTabs())
+        if (std::strcmp(t.sprite, "radio_1f.spr") == 0) caption = t.caption;
+    const int w = kMessengerW - kStatusTabX, h = kCoupleChannelLabelY + TextHeight() - kStatusTabY;
+    WindowArtPixels page(static_cast<size_t>(w) * h, 0);
+    const WindowArtPixels chosen = WindowArtTabLook(caption, 2, kMessengerTabW);
+    for (int y = 0; y < 22; ++y)
+        for (int x = 0; x < kMessengerTabW; ++x)
+            page[static_cast<size_t>(y) * w + x] = chosen[static_cast<size_t>(y) * kMessengerTabW + x];
+    DrawText(page, w, h, kCoupleChannelLabelX - kStatusTabX, kCoupleChannelLabelY - kStatusTabY, kCoupleChannelLabel,
+             kCoupleLabelRgb);
+    return WriteSprite("radio_1f.spr", "sample",
+                       {WindowArtPicture(kMessengerTabW, 22, WindowArtTabLook(caption, 0, kMessengerTabW)),
+                        WindowArtPicture(w, h, page)});
+}
+
 // The couple page's marks of the third status: three hearts (pink, rose, red) around the
 // portraits, then a gold ring for the couple's special item; each drawn centred on its place.
 std::vector<uint32_t> CoupleMarkPixels(int n) {
@@ -151,6 +171,7 @@ bool WriteSampleMessengerPageArt(const std::filesystem::path& localeRoot) {
                                           ? MessengerWriteTabBytes(l)
                                           : Looks(l.sprite, l.tab ? 2 : 4, l.w, l.h, false,
                                                   [&l](int n) { return MessengerPageLookPixels(l, n); }));
+        WriteAll(main / "radio_1f.spr", MessengerStatusTabBytes());
         WriteAll(main / "Couple_LoverDivorce.spr", CoupleDivorceWindowBytes());
         WriteAll(main / "Staic_couplechange.spr", Looks("Staic_couplechange.spr", kCoupleMarkFrames, kCoupleMarkW,
                                                         kCoupleMarkH, true, CoupleMarkPixels));

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "support/SampleHotKeyWindowArt.h"
+
 namespace fixture {
 
 struct MessengerPageLook {
@@ -38,6 +40,15 @@ constexpr LetterPageBox kLetterSheet = {35, 113, 411, 284};
 constexpr int kLetterToLabelX = 75;
 constexpr uint32_t kLetterFieldRgb = 0x142034, kLetterEdgeRgb = 0x8898B8, kLetterLabelRgb = 0xC8D0E0;
 
+// The couple page has no picture of its own under its values, and the window's ground is every
+// page's: its status tab's chosen look (drawn only while the page shows) carries the word of
+// the value it reaches, the partner's channel centred at (372, 238), on the line above it. The
+// tab stands right of the other six tabs; its look reaches no value left of it.
+constexpr int kStatusTabX = 6 * kMessengerTabW + 5, kStatusTabY = 28;
+constexpr int kCoupleChannelLabelX = kStatusTabX + 1, kCoupleChannelLabelY = 224;
+constexpr const char* kCoupleChannelLabel = "Channel";
+constexpr uint32_t kCoupleLabelRgb = kLetterLabelRgb;
+
 // The couple page's marks (three hearts, then the special item's ring), each this size and
 // drawn centred on its place.
 constexpr int kCoupleMarkW = 24, kCoupleMarkH = 22, kCoupleMarkFrames = 4;
@@ -46,8 +57,8 @@ constexpr int kCoupleMarkW = 24, kCoupleMarkH = 22, kCoupleMarkFrames = 4;
 constexpr int kCoupleDivorceW = 220, kCoupleDivorceH = 350;
 constexpr int kCoupleDivorceFeeLabelX = 24, kCoupleDivorceFeeY = 282;
 
-// Writes them, the marks and the divorce window into localeRoot/Ui/Main, over the plain
-// interface sprites.
+// Writes them, the status tab, the marks and the divorce window into localeRoot/Ui/Main, over
+// the plain interface sprites (the status tab over the hot-key windows' plain one).
 bool WriteSampleMessengerPageArt(const std::filesystem::path& localeRoot);
 
 }  // namespace fixture

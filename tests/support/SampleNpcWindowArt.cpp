@@ -218,9 +218,16 @@ const std::vector<SampleParcelPage>& SampleParcelPages() {
         {"btn_ParcelServiceSendTab.spr", "Send", 10,
          {{16, 182, "Item"}, {138, 148, "Gold"}, {138, 184, "Fee"}, {138, 207, "To"}},
          {{50, 171, 36, 36}, {171, 160, 108, 20}, {168, 204, 118, 20}}},
-        // The parcels received, and of the one picked who sent it and its gold (when it was
-        // sent says so itself).
-        {"btn_ParcelServiceRecvTab.spr", "Receive", 77, {{120, 123, "Parcels for you"}, {90, 223, "By"}, {192, 223, "Gold"}}, {}},
+        // The parcels received (the heading clear of the frame round a parcel picked in the
+        // first row), and of the one picked whom it is from and its gold (when it was sent says
+        // so itself).
+        {"btn_ParcelServiceRecvTab.spr",
+         "Receive",
+         77,
+         {{120, 118, "Parcels for you"},
+          {kSampleParcelSenderX - TextWidth("From") / 2, kSampleParcelLabelY, "From"},
+          {kSampleParcelGoldX - TextWidth("Gold") / 2, kSampleParcelLabelY, "Gold"}},
+         {}},
         // A pet: its fee and whom it goes to, picked from the list.
         {"btn_ParcelServicePetTab.spr", "Pet", 144, {{160, 185, "Fee"}, {152, 207, "To"}}, {{168, 201, 129, 25}}},
     };
@@ -244,8 +251,7 @@ std::vector<uint8_t> ParcelTabBytes(const SampleParcelPage& page) {
                         WindowArtPicture(w, h, over)});
 }
 
-// The received list's pictures: the frame round the parcel picked (drawn from 6 left of and 7
-// above its slot, so it rings the slot's 32 x 32 with room to spare) and a parcel of gold alone.
+// The received list's pictures: the frame round the parcel picked and a parcel of gold alone.
 std::vector<uint8_t> ParcelImageBytes() {
     WindowArtPixels ring(static_cast<size_t>(kSampleParcelPickW) * kSampleParcelPickH, 0);
     Frame(ring, kSampleParcelPickW, 0, 0, kSampleParcelPickW, kSampleParcelPickH, 0xFF000000u | kWindowTitleRgb);

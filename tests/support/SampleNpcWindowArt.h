@@ -50,8 +50,14 @@ constexpr int kSampleParcelTabY = 28, kSampleParcelTabW = 64, kSampleParcelTabH 
 constexpr int kSampleParcelPageRight = 310, kSampleParcelPageBottom = 268;
 const std::vector<SampleParcelPage>& SampleParcelPages();
 
-// The frame round the parcel picked in the received list.
-constexpr int kSampleParcelPickW = 44, kSampleParcelPickH = 46;
+// The receive page draws the picked parcel's sender and gold each centred on a fixed point of
+// one line; their words stand on the line above, centred over them, so that no name of the
+// sender field's length runs into a word.
+constexpr int kSampleParcelSenderX = 124, kSampleParcelGoldX = 251, kSampleParcelValueY = 223, kSampleParcelLabelY = 211;
+
+// The frame round the parcel picked in the received list: drawn from 6 left of and 7 above its
+// slot, it ends just under the slot, above the line of the receive page's words.
+constexpr int kSampleParcelPickW = 44, kSampleParcelPickH = 42;
 
 // Both auction windows name the money they show right-aligned before (757, 40).
 constexpr int kSampleAuctionGoldLabelX = 650, kSampleAuctionGoldLabelY = 40;

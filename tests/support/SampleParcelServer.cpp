@@ -2,11 +2,15 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "support/FieldPeer.h"
 #include "support/GameFraming.h"
 
 namespace fixture {
+
+static_assert(std::char_traits<char>::length(kSampleParcelLongSender) == kParcelSenderFieldBytes,
+              "the trader's name fills the sender field");
 
 std::vector<ParcelSample> SampleParcels() {
     ParcelSample blade;
@@ -15,7 +19,12 @@ std::vector<ParcelSample> SampleParcels() {
     // Sent with some gold, on the first day of 2026 (12:00 UTC).
     blade.amount = kSampleParcelGold;
     blade.sentAt = 1767268800;
-    return {blade};
+    ParcelSample ring;
+    ring.itemId = 8410005;
+    ring.sender = kSampleParcelLongSender;
+    ring.amount = 1250;
+    ring.sentAt = 1767355200;
+    return {blade, ring};
 }
 
 std::vector<std::string> SampleParcelServer::Serve(LoopbackFieldPeer& field) {

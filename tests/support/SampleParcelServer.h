@@ -13,10 +13,12 @@ namespace fixture {
 
 class LoopbackFieldPeer;
 
-// What waits for the sample character: a short blade from the second player.
+// What waits for the sample character: a short blade from the second player, then a ring from
+// a trader whose name fills the entry's whole sender field.
 std::vector<ParcelSample> SampleParcels();
-// The gold sent with it.
+// The gold sent with the blade.
 constexpr int64_t kSampleParcelGold = 500;
+constexpr const char* kSampleParcelLongSender = "Wandering Trader";
 
 class SampleParcelServer {
 public:

@@ -143,6 +143,8 @@ void ShowGraduateList() {
     for (int id = 71561; id <= 71565; ++id) ShowSearchControl(d, id, false);
     SendMentorList(2);
     for (int id : {71568, 71573, 71576}) ShowSearchControl(d, id, false);
+    // The tab shows what is kept until the answer to the request above replaces it.
+    g_MessengerServer.FillGraduateList();
     ShowSearchControl(d, 71567, true);
     d->UpdateRects();
 }
