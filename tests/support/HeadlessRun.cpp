@@ -74,6 +74,8 @@ std::string EnterWorldScript() {
 }
 
 std::string HotKeyScript(const char* keys) {
+    // Its frames stay: it often comes right after a walk, and nothing shown tells that the player
+    // has stopped and the stage reads the keys again.
     return std::string("+10 hold ") + keys + "\n+100ms release " + keys + "\n";
 }
 
@@ -133,6 +135,8 @@ std::string WindowScript(const std::string& name, const std::string& open, const
 }
 
 std::string SayScript(const char* text) {
+    // On the clock: the stage reads the two Enters as held keys in its own steps, and the second
+    // finds the line only once the first has readied it.
     return std::string("+10 hold 13 28\n+100ms release 13 28\n+200ms hold 13 28\n+100ms release 13 28\n+200ms text \"") +
            text + "\"\n+10 key 13\n";
 }
