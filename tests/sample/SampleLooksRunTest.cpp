@@ -39,6 +39,11 @@ struct BoxLooksRun {
     int x0, y0, x1, y1;
 };
 constexpr BoxLooksRun kHeadLooksRun{440, 585, 490, 612}, kFigureLooksRun{440, 585, 490, 640};
+// The figure below the gift icon that floats over his head while gifts wait for him (its lowest
+// row is y 597 wherever he stands, as it follows him). Over the head it hides a part of his face
+// and of the elder's behind him that depends on where the walk stopped; below it, his face and
+// arms are in the open, and the elder's face stands higher.
+constexpr BoxLooksRun kBelowTheGiftLooksRun{440, 598, 490, 640};
 // The window's preview figure, drawn in its own colours.
 constexpr BoxLooksRun kPreviewLooksRun{380, 370, 460, 450};
 
@@ -127,13 +132,13 @@ TEST(SampleLooksRun, TheSkinChangeShowsOnThePlayersHeadAndArms) {
     ASSERT_TRUE(fixture::ReadPng(run.dumps / "open.png", before));
     ASSERT_TRUE(fixture::ReadPng(run.dumps / "after.png", after));
     const int light = LightLooksRun(before);
-    // The face: twelve pixels square but the eyes and the hair over it (some 80 pixels); the
-    // arms: two by sixteen each.
-    const int skinBefore = CountLooksRun(before, light, kFigureLooksRun, kSkinLooksRun);
-    EXPECT_GE(skinBefore, 60) << "his own skin";
+    // Below the gift: the rows of his face down to his chin, a dozen pixels wide but his eyes,
+    // and his arms, two by sixteen each, beside the dress.
+    const int skinBefore = CountLooksRun(before, light, kBelowTheGiftLooksRun, kSkinLooksRun);
+    EXPECT_GE(skinBefore, 40) << "his own skin";
     EXPECT_EQ(CountLooksRun(before, light, kFigureLooksRun, fair->rgb), 0);
-    EXPECT_GE(CountLooksRun(after, light, kFigureLooksRun, fair->rgb), 100) << "the new skin, arms and all";
-    EXPECT_LE(CountLooksRun(after, light, kFigureLooksRun, kSkinLooksRun), skinBefore - 60) << "his old skin is gone";
+    EXPECT_GE(CountLooksRun(after, light, kBelowTheGiftLooksRun, fair->rgb), 100) << "the new skin, arms and all";
+    EXPECT_LE(CountLooksRun(after, light, kBelowTheGiftLooksRun, kSkinLooksRun), skinBefore - 40) << "his old skin is gone";
 }
 
 // The window opens with the player's preview in his own hair and eyes, those his equipment

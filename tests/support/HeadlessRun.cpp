@@ -74,6 +74,8 @@ std::string EnterWorldScript() {
 }
 
 std::string HotKeyScript(const char* keys) {
+    // Its frames stay: it often comes right after a walk, and nothing shown tells that the player
+    // has stopped and the stage reads the keys again.
     return std::string("+10 hold ") + keys + "\n+100ms release " + keys + "\n";
 }
 
@@ -125,11 +127,16 @@ std::string WindowScript(const std::string& name, const std::string& open, const
     const std::string up = byText ? "drawn \"" + mark.text + "\" " : PixelTrigger(mark.x, mark.y, mark.openRgb),
                       gone = byText ? "gone \"" + mark.text + "\" " : PixelTrigger(mark.x, mark.y, mark.closedRgb);
     std::string s = open + up + "dump " + name + "\n";
-    if (closes) s += "+10 hold 27 1\n+100ms release 27 1\n" + gone + "dump " + name + "_closed\n";
+    // Escape once the window has come up whole: where its mark is a pixel, the screen around it
+    // has settled; a text mark has no place to look at, so its Escape keeps its frames.
+    const std::string ready = byText ? std::string("+10 ") : SettledTrigger(mark.x, mark.y);
+    if (closes) s += ready + "hold 27 1\n+100ms release 27 1\n" + gone + "dump " + name + "_closed\n";
     return s;
 }
 
 std::string SayScript(const char* text) {
+    // On the clock: the stage reads the two Enters as held keys in its own steps, and the second
+    // finds the line only once the first has readied it.
     return std::string("+10 hold 13 28\n+100ms release 13 28\n+200ms hold 13 28\n+100ms release 13 28\n+200ms text \"") +
            text + "\"\n+10 key 13\n";
 }
@@ -137,7 +144,10 @@ std::string SayScript(const char* text) {
 namespace {
 
 std::string WalkHeadlessRun(const char* keys, WalkTo to) {
-    return std::string("+10 hold ") + keys + "\nplace " + std::to_string(to.fromX) + " " + std::to_string(to.toX) +
+    // The stage walks for as long as the key is down: held a frame after the step before, it
+    // walks from the first game step that lets it, and the release waits for the place, not for
+    // the clock.
+    return std::string("+1 hold ") + keys + "\nplace " + std::to_string(to.fromX) + " " + std::to_string(to.toX) +
            " release " + keys + "\n";
 }
 
