@@ -1,7 +1,8 @@
 // The built client, headless on the sample data against the local servers: the character window
 // (S) as its buttons and values lay it out. Each stat row's plus-ten button (at x 155, the plus
 // button at 178) shows its caption inside its own frame, and the labels of the rows whose
-// values are drawn from x 64 end before them, with a clear gap.
+// values are drawn from x 64 end before them, with a clear gap; so does the PvP points' label on
+// the fame row.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,6 +49,13 @@ TEST(SampleCharacterWindowRun, ThePlusTenCaptionsStayInTheirButtonsAndTheLabelsE
         EXPECT_EQ(fixture::CountNearRgb(bmp, x0, y0, x0 + kLabelGap, y0 + 16, kCharGroundRgb), area)
             << "the label of the row at " << top << " runs into its value";
     }
+    // The fame row's second number, the PvP points, has its label before it, and the ground
+    // right of the label is clear up to where the points are drawn.
+    const int pvpGapX = kCharX + fixture::kCharPvpLabelRight, fameY = kCharY + fixture::kCharFameY;
+    EXPECT_EQ(fixture::CountNearRgb(bmp, pvpGapX, fameY, pvpGapX + kLabelGap, fameY + 16, kCharGroundRgb), kLabelGap * 16)
+        << "the PvP label runs into the points";
+    EXPECT_LT(fixture::CountNearRgb(bmp, pvpGapX - 24, fameY, pvpGapX, fameY + 16, kCharGroundRgb), 24 * 16 - 20)
+        << "no label before the PvP points";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The built client, headless on the sample data against the local servers: the README's arch two
 // thirds east leads into the quiz hall, where the OX quiz opens with its notice in the sample's
-// words and asks its question; nothing on the way draws a text the data lacks.
+// words and asks its question; nothing on the way draws a text the data lacks, opens a message
+// box or misses a file.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,6 +24,7 @@ TEST(SampleQuizHallRun, TheQuizOpensWithItsNoticeAndItsQuestion) {
     s += std::string("drawn \"") + kQuizOpensSampleQuizHall + "\" dump opened\n+10 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplequizhall", s, &run));
+    for (const std::string& line : fixture::BoxOrMissingFileLines(run.log)) ADD_FAILURE() << line;
     for (const char* name : {"at_arch", "asked", "opened", "last"})
         for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, name)))
             ADD_FAILURE() << name << " draws \"" << t << "\"";

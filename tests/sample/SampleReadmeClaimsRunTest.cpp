@@ -51,6 +51,8 @@ TEST(SampleReadmeClaimsRun, TheSecondFieldsMiddleArchLeadsToTheWarFieldAndItsEas
     s += fixture::WalkEastScript(fixture::AtTheEastEnd()) + ThroughTheArchReadmeClaims("Windy Hill", "back") + "+0 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplewarfield", s, &run));
+    // The war field's files are all in the sample: no box and no file missing on the way.
+    for (const std::string& line : fixture::BoxOrMissingFileLines(run.log)) ADD_FAILURE() << line;
     size_t at = 0;
     for (const char* warp : {"warp to 1/2", "warp to 10/22", "warp to 1/2"}) {
         at = run.served.find(warp, at);

@@ -16,7 +16,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -116,24 +115,13 @@ std::string SampleRoadScript() {
     return s;
 }
 
-// The log's lines holding text, but for the first start's key map.
-std::vector<std::string> LinesWith(const std::string& log, const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(log);
-    for (std::string line; std::getline(in, line);)
-        if (line.find(text) != std::string::npos && line.find("./Data/key.cfg: the default key map") == std::string::npos)
-            out.push_back(line);
-    return out;
-}
-
 TEST(SampleRoadRun, TheReadmesFirstRoadOpensNoBoxAndMissesNoFile) {
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(
         fixture::RunOnSampleLocalServers("vdsampleroad", SampleRoadScript(), &run, {"--yangyak-story-steps", "600"}));
     const std::filesystem::path& dumps = run.dumps;
     const std::string& served = run.served;
-    for (const std::string& line : LinesWith(run.log, "[MessageBox]")) ADD_FAILURE() << line;
-    for (const std::string& line : LinesWith(run.log, "Cannot load")) ADD_FAILURE() << line;
+    for (const std::string& line : fixture::BoxOrMissingFileLines(run.log)) ADD_FAILURE() << line;
     // The HP bar of the character panel (300 pixels from the left edge, the bar from x 82) fills
     // its 173 pixels by the share of HP the sample character has (1,100 of 1,200), not past it.
     plat::image::Bitmap world;

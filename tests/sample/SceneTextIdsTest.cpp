@@ -101,8 +101,8 @@ TEST(SceneTextIds, TheLineReaderFindsEachFormOfTextId) {
 
 // The code of the windows the sample's README names and of what a newcomer meets in them: the
 // character window, the bag, the skills and the quest windows, the menu bar with its menus and
-// hints, the elder's talk with its reward line, the revival menu, the chat's purse lines and the
-// faction war's notices; and the mall: the cash shop's frame, buttons, hints, buying and try-on,
+// hints, the elder's talk with its reward line, the revival menu, the chat's purse lines, the
+// faction war's notices and the trade window the second player's question opens; and the mall: the cash shop's frame, buttons, hints, buying and try-on,
 // its limited-edition window and the shop windows' labels.
 std::vector<fs::path> WindowFiles() {
     std::vector<fs::path> files;
@@ -110,7 +110,8 @@ std::vector<fs::path> WindowFiles() {
                           "ui/GameDialogsNotice.cpp", "ui/StaticRenderStatus.cpp", "ui/StaticRenderQuest.cpp",
                           "stage/MyStageRenderHud.cpp", "ui/events/windows/MenuBarButtons.cpp",
                           "ui/handlers/session/MainMenuWindows.cpp", "ui/handlers/session/PersonalShopRequest.cpp",
-                          "protocol/PlayerValueMessages.cpp", "features/fatewar/CFateWarMessages.cpp",
+                          "protocol/PlayerValueMessages.cpp", "protocol/TradeMessages.cpp",
+                          "features/fatewar/CFateWarMessages.cpp",
                           "features/CashShopRender.cpp", "features/CashShopOpen.cpp", "features/CashShopClicks.cpp",
                           "features/CashShopMouse.cpp", "features/CashShopBuy.cpp", "features/CashShopFitting.cpp",
                           "features/CLimitedEdition.cpp", "ui/StaticRenderShopWindows.cpp",

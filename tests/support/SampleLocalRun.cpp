@@ -10,6 +10,7 @@
 #include <memory>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -112,6 +113,17 @@ std::vector<std::string> PlaceholderTexts(const std::vector<std::string>& drawn)
         if (lower.find("nondata") != std::string::npos || std::regex_search(t, filler)) found.push_back(t);
     }
     return found;
+}
+
+std::vector<std::string> BoxOrMissingFileLines(const std::string& log) {
+    std::vector<std::string> out;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("./Data/key.cfg: the default key map") != std::string::npos) continue;
+        if (line.find("[MessageBox]") != std::string::npos || line.find("Cannot load") != std::string::npos)
+            out.push_back(line);
+    }
+    return out;
 }
 
 std::vector<std::string> SampleWholeTexts() {

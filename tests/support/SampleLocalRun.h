@@ -45,6 +45,9 @@ size_t CountOccurrences(const std::string& text, const std::string& part);
 // Those of them that show a text the data lacks: the string table's "NonData" for a missing id
 // (any case, so also the NPC table's "Nondata") or a numbered stand-in "Text N" for a text id.
 std::vector<std::string> PlaceholderTexts(const std::vector<std::string>& drawn);
+// The lines of a client's log that say a message box came up or a file could not be loaded,
+// but for the first start's own key map, which the client writes then.
+std::vector<std::string> BoxOrMissingFileLines(const std::string& log);
 // The sample's texts as the road shows them whole: the string table's (PLAYERNAME and a "%s"
 // filled with the two sample characters' names; those with other fields or colour tags left
 // out) and the lines the sample's writers send (the NPCs' speech, the second player's balloons).

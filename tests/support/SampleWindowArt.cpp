@@ -46,16 +46,18 @@ FrameRecord WindowArtPicture(int w, int h, const WindowArtPixels& px) {
 
 namespace {
 
-// The character window: name, job, life, mana, experience, fame, the four stats with their
-// plus and minus buttons, attack, defence, rating and the points left, each label left of the
-// place its value is drawn.
+// The character window: name, job, life, mana, experience, fame and PvP points, the four stats
+// with their plus and minus buttons, attack, defence, rating and the points left, each label
+// left of the place its value is drawn.
 WindowArtPixels WindowArtCharacter() {
     const int w = kCharWindowW, h = kCharWindowH;
     WindowArtPixels px = WindowArtGround(w, h, "Character");
     const std::pair<int, const char*> labels[] = {
         {43, "Name"},  {103, "Level"}, {123, "Title"},      {143, "Life"},   {163, "Mana"},
-        {183, "Exp"},  {203, "Fame"},  {318, "Attack"}, {338, "Defence"}, {358, "Rating"}, {381, "Points"}};
+        {183, "Exp"},  {kCharFameY, "Fame"},  {318, "Attack"}, {338, "Defence"}, {358, "Rating"}, {381, "Points"}};
     for (const auto& [y, text] : labels) WindowArtLabel(px, w, h, kCharLabelX, y, text);
+    WindowArtLabel(px, w, h, kCharPvpLabelRight - TextWidth("PvP"), kCharFameY, "PvP");
+    WindowArtLabel(px, w, h, kCharPvpSlashX, kCharFameY, "/");
     const char* stats[] = {"Power", "Agility", "Spirit", "Health"};
     for (int i = 0; i < 4; ++i) WindowArtLabel(px, w, h, kCharLabelX, 235 + 20 * i, stats[i]);
     WindowArtLabel(px, w, h, 147, 143, "/");

@@ -49,6 +49,10 @@ constexpr int kCharWindowW = 300, kCharWindowH = 410;
 // of attack, defence and rating are drawn from x 64, so the widest of them ("Defence") ends
 // before its value.
 constexpr int kCharLabelX = 10, kCharRowValueX = 64;
+// On the fame row the PvP points follow the fame, centred on x 145, with their 10,000 ceiling
+// centred on 191: their label ends far enough left of them to leave four digits room, and a
+// "/" stands between the points and the ceiling.
+constexpr int kCharFameY = 203, kCharPvpValueX = 145, kCharPvpLabelRight = kCharPvpValueX - 20, kCharPvpSlashX = 161;
 // The plus-ten buttons stand at x 155 and the plus buttons at 178, so the first is at most 23
 // wide; its caption's plus is drawn small to leave "10" room.
 constexpr int kPlusTenX = 155, kPlusX = 178, kPlusTenW = kPlusX - kPlusTenX, kStatButtonH = 16;
