@@ -58,9 +58,12 @@ std::string ShopButtonScript() {
     // The question, answered Cancel: it goes, and nothing is asked of the server.
     s += ShopButtonClick(kShopButtonMidX, kShopButtonMidY) + ShopButtonDrawn(kShopButtonQuestion, "asked");
     s += ShopButtonClick(kShopButtonCancelX, kShopButtonAnswerY) + ShopButtonGone(kShopButtonQuestion, "cancelled");
-    // Asked again, answered OK: into the mall, whose shop opens on its sale window.
+    // Asked again, answered OK: into the mall, whose shop opens on its sale window. The sale
+    // window may come while the mall still fades in, when the stage takes no keys: Escape waits
+    // until the shop shows in its own colours.
     s += ShopButtonClick(kShopButtonMidX, kShopButtonMidY) + ShopButtonDrawn(kShopButtonQuestion, "asked_again");
-    s += ShopButtonClick(kShopButtonOkX, kShopButtonAnswerY) + ShopButtonDrawn(fixture::kMallSaleText, "mall");
+    s += ShopButtonClick(kShopButtonOkX, kShopButtonAnswerY) + fixture::MallShownTrigger() + "move 1 1\n";
+    s += ShopButtonDrawn(fixture::kMallSaleText, "mall");
     // Escape takes the sale window away; the shop's exit leads back to the first field.
     s += "+1 hold 27 1\n+100ms release 27 1\n" + ShopButtonGone(fixture::kMallSaleText, "shop");
     s += ShopButtonClick(kShopButtonExitX, kShopButtonExitY);

@@ -20,6 +20,10 @@ constexpr int32_t kMallSwordId = 8010001;
 // gift dialog 50 below the origin's top.
 constexpr int kMallDialogX = kMallShopX - 140 + 400, kMallGiftDialogY = kMallShopY + 50;
 
+// The shop's gold button in its own colour: the mall's shop is up and the stage's fade-in is
+// over, from when on the stage takes the keys (a key pressed while the mall still fades in is
+// not seen).
+std::string MallShownTrigger();
 // Into the mall up to the sale window: dumps "mall" once the shop is up and "sale" once the sale
 // window is drawn.
 std::string IntoTheSampleMallScript();
