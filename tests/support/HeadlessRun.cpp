@@ -94,15 +94,14 @@ constexpr const char* kTradeQuestionLine = kSampleTradeQuestionShown;
 constexpr uint32_t kQuestionNoPointedRgb = 0xD63031;
 
 std::string InTheWorldScript() {
-    // The stage takes the mouse and the keys once its fade-in is over. Two things of the entry
-    // come on clocks of their own, in either order: the day's missions come up over the sky on
-    // their light ribbon a few seconds after the entry and go again (they take the keys while they
-    // are up), and the second player's trade question, asked a few seconds after the entry as
-    // well, stays until it is answered or its own countdown, longer than the banner's whole run,
-    // answers it. The banner is waited for first, from before it can come, so that it is not
-    // missed; the question is then looked for from the banner's end (a "drawn" step looks back
-    // to the step before), so it is seen whether it came before the banner, during it or after.
-    // Its "no" is clicked once it shows the pointer over it.
+    // The stage takes the mouse and the keys once its fade-in is over. Two things of the entry come
+    // on clocks of their own, in either order: the day's missions come up over the sky on their
+    // light ribbon a few seconds after the entry and go again, and the second player's trade
+    // question, asked a few seconds after the entry as well, stays until it is answered or its own
+    // countdown, longer than the banner's whole run, answers it. The banner is waited for first,
+    // from before it can come, so that it is not missed; the question is then looked for from the
+    // banner's end (a "drawn" step looks back to the step before), so it is seen whether it came
+    // before the banner, during it or after. Its "no" is clicked once it shows the pointer over it.
     const std::string line = kTradeQuestionLine;
     return EnterWorldScript() + "log \"SetQuest End\" move 1 1\nlog \"Stage FadeIn End\" move 1 1\n" +
            PixelTrigger(511, 170, kMissionBannerRgb) + "move 1 2\npixel 511 170 315584 move 1 1\n" + "drawn \"" + line +
