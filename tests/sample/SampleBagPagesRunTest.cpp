@@ -4,6 +4,7 @@
 // colour), and every cell they leave empty shows the bare cell.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -29,6 +30,17 @@ std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y
 
 // The trigger of a cell's picture shown.
 std::string PictureShownBagPages(int cellX, int cellY, int32_t id) { return fixture::CellPictureTrigger(cellX, cellY, id); }
+
+// The dark slate of a bare cell, in the bag and in the warehouse alike.
+constexpr uint32_t kBareCellRgbBagPages = 0x081018;
+
+// The trigger of a cell's picture gone: the place its shown trigger looks at, bare again. The
+// bag and the warehouse are told of a move by answers of their own, which may come frames apart.
+std::string PictureGoneBagPages(int cellX, int cellY, int32_t id) {
+    int x = 0, y = 0;
+    if (std::sscanf(PictureShownBagPages(cellX, cellY, id).c_str(), "pixel %d %d", &x, &y) != 2) return "";
+    return fixture::PixelTrigger(x, y, kBareCellRgbBagPages);
+}
 
 // The pixels of a cell (inside its grid lines) that differ from those of the same place in
 // another picture, and how many colours they show.
@@ -222,6 +234,7 @@ TEST(SampleBagPagesRun, ARightClickPutsAnItemInTheWarehouseAndAnotherTakesItBack
             if (c.page == m.page && c.slot < kOpenCells && (!item || c.slot < item->slot)) item = &c;
         ASSERT_NE(item, nullptr) << m.name;
         ASSERT_FALSE(PictureShownBagPages(0, 0, item->id).empty()) << m.name << " has a picture to wait for";
+        ASSERT_FALSE(PictureGoneBagPages(0, 0, item->id).empty()) << m.name;
         // It comes back to the first empty cell of its page once it has left.
         const Expect e{m.name, item->id, item->slot, FirstEmptyBagPages(bag, m.page, item->slot)};
         ASSERT_GE(e.back, 0) << m.name;
@@ -233,13 +246,14 @@ TEST(SampleBagPagesRun, ARightClickPutsAnItemInTheWarehouseAndAnotherTakesItBack
         if (m.putPrompt)
             s += std::string("drawn \"") + m.putPrompt + "\" move 1 1\n+2 dump " + e.name + "_put_box\n" +
                  fixture::SettledClickScript(kCountOkBagPages) + fixture::SettledTrigger(kCountOkBagPages) + "move 1 1\n";
-        s += PictureShownBagPages(WarehouseCellBagPages(free).x, WarehouseCellBagPages(free).y, e.id) + "dump " + e.name +
-             "_stored\n";
+        s += PictureShownBagPages(WarehouseCellBagPages(free).x, WarehouseCellBagPages(free).y, e.id) + "move 1 1\n" +
+             PictureGoneBagPages(BagCellBagPages(e.from).x, BagCellBagPages(e.from).y, e.id) + "dump " + e.name + "_stored\n";
         s += ClickBagPages(MiddleBagPages(WarehouseCellBagPages(free)));
         if (m.takePrompt)
             s += std::string("drawn \"") + m.takePrompt + "\" move 1 1\n+2 dump " + e.name + "_take_box\n" +
                  fixture::SettledClickScript(kCountOkBagPages) + fixture::SettledTrigger(kCountOkBagPages) + "move 1 1\n";
-        s += PictureShownBagPages(BagCellBagPages(e.back).x, BagCellBagPages(e.back).y, e.id) + "dump " + e.name + "_back\n";
+        s += PictureShownBagPages(BagCellBagPages(e.back).x, BagCellBagPages(e.back).y, e.id) + "move 1 1\n" +
+             PictureGoneBagPages(WarehouseCellBagPages(free).x, WarehouseCellBagPages(free).y, e.id) + "dump " + e.name + "_back\n";
     }
     s += "+0 dump last\n";
 
