@@ -53,6 +53,14 @@ std::vector<PeerBytes> LoopbackFieldPeer::PacketsFrom(size_t first, bool without
     return out;
 }
 
+std::vector<PeerBytes> LoopbackFieldPeer::TakeNewPackets(size_t& seen) const {
+    std::vector<PeerBytes> out = PacketsFrom(seen, true);
+    seen += out.size();
+    return out;
+}
+
+int FieldPacketId(const PeerBytes& packet) { return packet.size() >= 12 ? packet[2] | packet[3] << 8 : -1; }
+
 bool LoopbackFieldPeer::WaitRequests(size_t n, int ms) const {
     std::unique_lock<std::mutex> g(m_lock);
     return m_cv.wait_for(g, std::chrono::milliseconds(ms), [&] { return m_requests.size() >= n; });

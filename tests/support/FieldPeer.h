@@ -36,6 +36,9 @@ public:
     // The packets of the requests from the first-th on; with the sequence word (header bytes
     // 8-11) zeroed when asked, for comparing with records built before the send.
     std::vector<PeerBytes> PacketsFrom(size_t first, bool withoutSequence = false) const;
+    // The packets that came since `seen` (the sequence word zeroed), with `seen` moved past them:
+    // a sample server's share of the requests on each of its turns.
+    std::vector<PeerBytes> TakeNewPackets(size_t& seen) const;
     bool StreamBroken() const { return m_bBroken.load(); }
     // True once a wrapped request carried another counter than the start and its steps.
     bool SequenceBroken() const { return m_bSeqBroken.load(); }
@@ -55,5 +58,8 @@ private:
     uint32_t m_nextSeq = 0;
     LoopbackUdpPeer m_udp;
 };
+
+// A request's message id (header bytes 2-3), or -1 for a packet shorter than the header.
+int FieldPacketId(const PeerBytes& packet);
 
 }  // namespace fixture

@@ -68,11 +68,8 @@ std::vector<uint8_t> SampleAuctionServer::SearchListPacket(int64_t now) {
 std::vector<std::string> SampleAuctionServer::Serve(LoopbackFieldPeer& field) {
     std::vector<std::string> lines;
     // The sequence word (header bytes 8-11) counts the connection's requests; it is logged zeroed.
-    const std::vector<PeerBytes> requests = field.PacketsFrom(m_seen, true);
-    m_seen += requests.size();
-    for (const PeerBytes& p : requests) {
-        if (p.size() < 12) continue;
-        const int id = p[2] | p[3] << 8;
+    for (const PeerBytes& p : field.TakeNewPackets(m_seen)) {
+        const int id = FieldPacketId(p);
         if (id == 802 && p.size() == 76) {
             field.SendMessage(SearchListPacket(static_cast<int64_t>(std::time(nullptr))), true);
             lines.push_back("auction search answered with two rows");

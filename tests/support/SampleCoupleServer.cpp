@@ -47,10 +47,8 @@ PeerBytes SampleCoupleRecord() {
 
 std::vector<std::string> SampleCoupleServer::Serve(LoopbackFieldPeer& field) {
     std::vector<std::string> lines;
-    const std::vector<PeerBytes> packets = field.PacketsFrom(m_nSeen, true);
-    m_nSeen += packets.size();
-    for (const PeerBytes& r : packets) {
-        const int id = r.size() >= 12 ? r[2] | r[3] << 8 : -1;
+    for (const PeerBytes& r : field.TakeNewPackets(m_nSeen)) {
+        const int id = FieldPacketId(r);
         if (id == 530) {
             field.SendMessage(SampleCoupleRecord(), true);
             PeerBytes mark(20 - 12, 0);

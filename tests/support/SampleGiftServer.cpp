@@ -46,11 +46,8 @@ std::vector<uint8_t> Result(int32_t result) {
 
 std::vector<std::string> SampleGiftServer::Serve(LoopbackFieldPeer& peer) {
     std::vector<std::string> log;
-    const std::vector<PeerBytes> requests = peer.PacketsFrom(m_seen, true);
-    m_seen += requests.size();
-    for (const PeerBytes& p : requests) {
-        if (p.size() < 12) continue;
-        const int id = p[2] | p[3] << 8;
+    for (const PeerBytes& p : peer.TakeNewPackets(m_seen)) {
+        const int id = FieldPacketId(p);
         if (id == kNameCheck && p.size() == kNameCheckSize) {
             std::string name;
             const bool known = NameAt(p, 12, &name) && KnownCharacter(name);

@@ -221,10 +221,8 @@ std::vector<std::string> SampleGuildServer::Serve() {
 
 std::vector<std::string> SampleGuildServer::ServeField(LoopbackFieldPeer& field) {
     std::vector<std::string> lines;
-    const std::vector<PeerBytes> packets = field.PacketsFrom(m_fieldSeen, true);
-    m_fieldSeen += packets.size();
-    for (const PeerBytes& r : packets) {
-        const int id = r.size() >= 12 ? r[2] | r[3] << 8 : -1;
+    for (const PeerBytes& r : field.TakeNewPackets(m_fieldSeen)) {
+        const int id = FieldPacketId(r);
         if (id == 947) {
             PeerBytes fame(16 - 12, 0);
             std::memcpy(fame.data(), &kSampleDonatableFame, 4);

@@ -30,10 +30,8 @@ std::vector<ParcelSample> SampleParcels() {
 std::vector<std::string> SampleParcelServer::Serve(LoopbackFieldPeer& field) {
     std::vector<std::string> lines;
     // The sequence word (header bytes 8-11) counts the connection's requests; it is logged zeroed.
-    const std::vector<PeerBytes> packets = field.PacketsFrom(m_nSeen, true);
-    m_nSeen += packets.size();
-    for (const PeerBytes& r : packets) {
-        const int id = r.size() >= 12 ? r[2] | r[3] << 8 : -1;
+    for (const PeerBytes& r : field.TakeNewPackets(m_nSeen)) {
+        const int id = FieldPacketId(r);
         if (id != 631 && id != 719 && id != 721 && id != 722) continue;
         std::string line = "parcel request " + std::to_string(id) + ":";
         for (uint8_t b : r) {
