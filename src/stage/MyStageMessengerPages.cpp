@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "features/CCoupleUI.h"
+#include "features/CouplePageLabels.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
@@ -235,6 +236,11 @@ void MyStage::ShowCommunityPage(CGUIDialog* d, int page, bool toggle, const char
         case 12: {
             hideLists(0);
             ShowControls(d, {71431, 71432, 71433, 71434, 71435, 71436, 71437, 71443, 71438, 71439}, true);
+            for (const CouplePageLabel& l : kCouplePageLabels) {
+                CGUIStatic* word = nullptr;
+                d->AddStatic(l.id, l.x, l.y, nullptr, 0, false, &word);
+                if (word) word->SetText(GetStringText(l.textId));
+            }
             // The couple page's two buttons take the couple feature's own pictures, which none
             // of its windows draws; the second (the way to the partner) only for a couple of
             // the third status, whose page also draws that status's three extra frames.

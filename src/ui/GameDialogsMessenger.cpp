@@ -100,10 +100,13 @@ void BuildMessenger() {
     b.Button(71417, 164, 346, u"btn_block_ok.spr", false);
     const int first4 = wa + wb + wc + wh;
     b.Radio(71307, 1, first4 + wi + wf + 5, 28, u"radio_1f.spr");
+    // The couple page's values stand in three lines under the portraits, each under the line of
+    // its word (the page adds the words): the number, job and channel; the two times, just over
+    // the heart the third status draws below the bind; the kind and the second name.
     const struct {
         int id, x, y;
-    } infos[] = {{71431, 120, 100}, {71432, 300, 30}, {71433, 140, 300}, {71434, 200, 300}, {71435, 140, 330},
-                 {71436, 200, 330}, {71439, 250, 330}, {71443, 200, 30},  {71437, 140, 350}, {71438, 200, 350}};
+    } infos[] = {{71431, 120, 100}, {71432, 300, 30}, {71433, 140, 300}, {71434, 200, 300}, {71435, 140, 365},
+                 {71436, 200, 365}, {71439, 250, 330}, {71443, 200, 30},  {71437, 140, 313}, {71438, 200, 313}};
     for (const auto& s : infos) {
         b.Static(s.id, s.x, s.y);
         b.Hide(s.id);

@@ -19,7 +19,7 @@ namespace event_texts {
 using Drawing = void (*)(CGUIStatic&);
 
 constexpr uint32_t kBoldCentred = 0x1011u;
-constexpr uint32_t kPale = 0xFFA5FEE0u, kGold = 0xFFFFC000u, kBlue = 0xFF0096FFu;
+constexpr uint32_t kPale = 0xFFA5FEE0u, kGold = 0xFFFFC000u, kBlue = 0xFF0096FFu, kCoupleWord = 0xFFC8D0E0u;
 
 // How a text row wraps: not at all, at a fixed width, at the control's width, at the control's
 // width less 30, or at the dialog's width less 40.
@@ -134,6 +134,8 @@ constexpr Row kRows[] = {
     Wrapped(71230, 71230, 6, 0, 0, kFixed, 270, 14, kStyleOutlined),
     Family(71329, 71329, DrawGuildEventStatic),
     Family(71351, 71351, DrawGuildEventStatic),
+    // The couple page's words over its values, paler than the values.
+    Text(71428, 71429, 0, 0, 0, kStyleCentred, kCoupleWord),
     Family(71431, 71431, DrawCoupleBannerStatic),
     Text(71432, 71432, 0, 100, 30, kStyleCentred),
     Text(71433, 71433, 0, -18, -63, kStyleCentred),
@@ -143,7 +145,9 @@ constexpr Row kRows[] = {
     Text(71437, 71437, 0, 0, -46, kStyleCentred),
     Text(71438, 71438, 0, 110, -46, kStyleCentred),
     Text(71439, 71439, 0, 122, -92, kStyleCentred),
+    Text(71441, 71441, 0, 0, 0, kStyleCentred, kCoupleWord),
     Text(71443, 71443, 0, 120, 30, kStyleCentred),
+    Text(71444, 71445, 0, 0, 0, kStyleCentred, kCoupleWord),
     Family(71465, 71466, DrawGuildEventStatic),
     Text(71467, 71467, 0, 0, 0, kStylePlain, kPale),
     Family(71478, 71478, DrawGuildEventStatic),

@@ -1,13 +1,18 @@
 // The built client, headless on the sample data against the local servers: the messenger's
 // couple page (F, the room list, whose opening asks for the couple record, then the status tab)
-// shows the sample's couple record, the marks of its couple's status and its two buttons as the
-// sample's pictures; its divorce button opens the divorce window with the couple's fee, and its
-// way to the partner reaches the field server.
+// shows the sample's couple record with a word over each of its values, the marks of its
+// couple's status and its two buttons as the sample's pictures; its divorce button opens the
+// divorce window with the couple's fee, and its way to the partner reaches the field server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "features/CouplePageLabels.h"
 #include "platform/ImageFile.h"
 #include "support/HeadlessRun.h"
 #include "support/SampleCoupleServer.h"
@@ -17,6 +22,7 @@
 #include "support/SampleMessengerPageArt.h"
 #include "support/SamplePainter.h"
 #include "support/SampleWindowArt.h"
+#include "support/SampleWindowTexts.h"
 
 namespace {
 
@@ -32,6 +38,32 @@ constexpr CoupleButton kDivorce{"Btn_Msg_Divorce.spr", 160, 346}, kVisit{"btn_Co
 
 // The fee the divorce window names for the sample couple (no channel, more than 30 days).
 constexpr const char* kDivorceFee = "1,000,000";
+
+// A word over one of the couple page's values, where it stands in the window: the partner's
+// channel's from the status tab's chosen look, from its left edge; the page's own, from the
+// string table, centred.
+struct PageWord {
+    std::string word;
+    int x, y;
+    bool own;
+};
+std::vector<PageWord> CouplePageWords() {
+    std::vector<PageWord> words = {
+        {fixture::kCoupleChannelLabel, fixture::kCoupleChannelLabelX, fixture::kCoupleChannelLabelY, false}};
+    const std::vector<std::pair<int32_t, std::string>> texts = fixture::SampleWindowTexts();
+    for (const CouplePageLabel& l : kCouplePageLabels)
+        for (const auto& [id, text] : texts)
+            if (id == l.textId) words.push_back({text, l.x - fixture::TextWidth(text) / 2, l.y, true});
+    return words;
+}
+bool Drawn(const std::vector<std::string>& drawn, const std::string& text) {
+    return std::find(drawn.begin(), drawn.end(), text) != drawn.end();
+}
+// The pixels near rgb where the word stands.
+int WordPixels(const plat::image::Bitmap& bmp, const PageWord& w, uint32_t rgb) {
+    const int x = kCoupleWindowX + w.x, y = kCoupleWindowY + w.y;
+    return fixture::CountNearRgb(bmp, x, y, x + fixture::TextWidth(w.word), y + fixture::TextHeight(), rgb);
+}
 
 std::string CoupleAt(int x, int y) { return std::to_string(kCoupleWindowX + x) + " " + std::to_string(kCoupleWindowY + y); }
 std::string ButtonAt(const CoupleButton& b) { return CoupleAt(b.x + 10, b.y + 6); }
@@ -88,18 +120,24 @@ TEST(SampleCouplePageRun, TheCouplePageShowsTheRecordAndItsButtonsDoWhatTheySay)
     for (const auto& h : hearts)
         EXPECT_TRUE(fixture::NearRgb(bmp.At(kCoupleWindowX + h.x, kCoupleWindowY + h.y), h.rgb))
             << "no heart at " << h.x << ", " << h.y << " of the couple page";
-    // The word over the partner's channel shows on the couple page and on no other: the friends
-    // page the window opens on, the room list.
-    const auto channelWord = [](const plat::image::Bitmap& b) {
-        const int x = kCoupleWindowX + fixture::kCoupleChannelLabelX, y = kCoupleWindowY + fixture::kCoupleChannelLabelY;
-        return fixture::CountNearRgb(b, x, y, x + fixture::TextWidth(fixture::kCoupleChannelLabel), y + fixture::TextHeight(),
-                                     fixture::kCoupleLabelRgb);
-    };
-    EXPECT_GT(channelWord(bmp), 0) << "no \"" << fixture::kCoupleChannelLabel << "\" over the partner's channel";
+    // Each word over the page's values shows on the couple page, clear of the values, and on no
+    // other page: the friends page the window opens on, the room list.
+    const std::vector<PageWord> words = CouplePageWords();
+    ASSERT_EQ(words.size(), 1 + std::size(kCouplePageLabels)) << "a word of the page has no sample text";
+    const std::vector<std::string> drawnHere = fixture::DrawnTexts(run.dumps, "couple");
+    for (const PageWord& w : words) {
+        EXPECT_GT(WordPixels(bmp, w, fixture::kCoupleLabelRgb), 0) << "no \"" << w.word << "\" over its value";
+        EXPECT_EQ(WordPixels(bmp, w, 0xFFFFFF), 0) << "a value runs into \"" << w.word << "\"";
+        if (w.own) EXPECT_TRUE(Drawn(drawnHere, w.word)) << "\"" << w.word << "\" is not drawn";
+    }
     for (const char* other : {"opened", "rooms"}) {
         plat::image::Bitmap page;
         ASSERT_TRUE(fixture::ReadPng(run.dumps / (std::string(other) + ".png"), page)) << other;
-        EXPECT_EQ(channelWord(page), 0) << "\"" << fixture::kCoupleChannelLabel << "\" shows on " << other;
+        const std::vector<std::string> drawn = fixture::DrawnTexts(run.dumps, other);
+        for (const PageWord& w : words) {
+            EXPECT_EQ(WordPixels(page, w, fixture::kCoupleLabelRgb), 0) << "\"" << w.word << "\" shows on " << other;
+            if (w.own) EXPECT_FALSE(Drawn(drawn, w.word)) << "\"" << w.word << "\" is drawn on " << other;
+        }
     }
     // The record's texts: the partner, the couple's number, the kind it names none of, and where
     // the partner is (no channel).

@@ -12,6 +12,7 @@
 #include "core/CMonitorWnd.h"
 #include "core/MapNumbers.h"
 #include "features/CCoupleUI.h"
+#include "features/CouplePageLabels.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
@@ -462,6 +463,30 @@ TEST_F(MessengerPages, TheMemoPageTakesAGivenNameAndTheBoardPageSendsItsRecord) 
     stage.ShowCommunityPage(&community, 15, false);
     EXPECT_EQ(RequestsUpToMarker(), (std::vector<PeerBytes>{k3050}));
     EXPECT_NE(community.FindControl(71419), nullptr);
+}
+
+// The couple page's words over its values stand on that page alone: each with its text from the
+// string table, and gone once any other page is shown.
+TEST_F(MessengerPages, TheCouplePagesWordsStandOnlyOnTheCouplePage) {
+    std::vector<std::pair<int32_t, std::string>> words;
+    for (const CouplePageLabel& l : kCouplePageLabels) words.push_back({l.textId, "word " + std::to_string(l.id)});
+    const fixture::ScopedTextTables labelTexts(words, {});
+    ASSERT_TRUE(labelTexts.Loaded());
+    for (int other : {0, 1, 2, 15, 16, 19}) {
+        stage.ShowCommunityPage(&community, 12, false);
+        for (const CouplePageLabel& l : kCouplePageLabels) {
+            const CGUIStatic* word = community.GetStatic(l.id);
+            ASSERT_NE(word, nullptr) << l.id;
+            EXPECT_TRUE(word->GetVisible()) << l.id;
+            const std::string want = "word " + std::to_string(l.id);
+            EXPECT_EQ(std::u16string(word->m_szText), std::u16string(want.begin(), want.end()));
+        }
+        stage.ShowCommunityPage(&community, other, false);
+        for (const CouplePageLabel& l : kCouplePageLabels) {
+            const CGUIStatic* word = community.GetStatic(l.id);
+            EXPECT_TRUE(!word || !word->GetVisible()) << l.id << " stands on page " << other;
+        }
+    }
 }
 
 // The couple page's buttons show the couple feature's two button pictures, the second only for

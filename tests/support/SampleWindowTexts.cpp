@@ -205,6 +205,13 @@ std::vector<std::pair<int32_t, std::string>> SampleWindowTexts() {
         {160213, "The number of your couple."},
         {160210, "Couple mark"},
         {160211, "Worn beside both your names."},
+        // The words over the couple page's values: the partner's number and job, when the
+        // partner was last seen and when the couple was bound, and the couple's kind.
+        {160214, "Number"},
+        {160215, "Job"},
+        {160217, "Last seen"},
+        {160218, "Bound"},
+        {160216, "Kind"},
     };
 }
 
