@@ -14,6 +14,7 @@
 
 #include "features/CouplePageLabels.h"
 #include "platform/ImageFile.h"
+#include "scenes/CharSelectScreenRules.h"
 #include "support/HeadlessRun.h"
 #include "support/SampleCoupleServer.h"
 #include "support/SampleFigures.h"
@@ -158,8 +159,8 @@ TEST(SampleCouplePageRun, TheCouplePageShowsTheRecordAndItsButtonsDoWhatTheySay)
 }
 
 // The partner stands on the page in what the couple record says she wears: her portrait, right
-// of the player's, shows her job's dress. The page's divorce then opens the divorce window, titled,
-// with the couple's fee.
+// of the player's, shows her job's dress and not the player's. The page's divorce then opens the
+// divorce window, titled, with the couple's fee.
 TEST(SampleCouplePageRun, ThePartnerWearsWhatTheRecordSaysAndTheDivorceWindowIsTitled) {
     std::string s = fixture::InTheWorldScript();
     s += fixture::WindowScript("opened", fixture::HotKeyScript("70 33"), fixture::kSampleFriendsBand.Mark(), false);
@@ -175,11 +176,19 @@ TEST(SampleCouplePageRun, ThePartnerWearsWhatTheRecordSaysAndTheDivorceWindowIsT
     ASSERT_TRUE(fixture::ReadPng(run.dumps / "portrait.png", bmp));
     // The couple banner stands at (120, 100) of the window; the portraits stand on (20, 85) and
     // (193, 85) of it, a figure upwards of its feet.
-    const uint32_t dress = fixture::JobColour(fixture::kSampleCouplePartnerJob);
-    const int feetY = kCoupleWindowY + 100 + 85, partnerX = kCoupleWindowX + 120 + 193;
-    const int half = fixture::kFigureW / 2 + 4;
-    EXPECT_GT(fixture::CountNearRgb(bmp, partnerX - half, feetY - fixture::kFigureH - 4, partnerX + half, feetY + 4, dress), 100)
+    const int feetY = kCoupleWindowY + 100 + 85, playerX = kCoupleWindowX + 120 + 20, partnerX = kCoupleWindowX + 120 + 193;
+    const auto dressAt = [&](int x, uint32_t dress) {
+        const int half = fixture::kFigureW / 2 + 4;
+        return fixture::CountNearRgb(bmp, x - half, feetY - fixture::kFigureH - 4, x + half, feetY + 4, dress);
+    };
+    // The player's own portrait shows his job's dress, the one it shows most of.
+    int playerJob = -1, most = 0;
+    for (int job = 0; job < kJobCount; ++job)
+        if (const int n = dressAt(playerX, fixture::JobColour(job)); n > most) most = n, playerJob = job;
+    ASSERT_GT(most, 100) << "the player's portrait wears no job's dress";
+    EXPECT_GT(dressAt(partnerX, fixture::JobColour(fixture::kSampleCouplePartnerJob)), 100)
         << "the partner's portrait does not wear her dress";
+    EXPECT_LT(dressAt(partnerX, fixture::JobColour(playerJob)), 10) << "the partner stands in the player's dress";
     // The divorce window stands centred on the screen, its title in its band, nothing plain.
     ASSERT_TRUE(fixture::ReadPng(run.dumps / "last.png", bmp));
     const int x0 = (1024 - fixture::kCoupleDivorceW) / 2, y0 = (768 - fixture::kCoupleDivorceH) / 2;

@@ -22,7 +22,7 @@ PeerBytes SampleCoupleRecord() {
     PeerBytes body(152 - 12, 0);
     body[12 - 12] = kSampleCoupleStatus;
     std::memcpy(body.data() + 13 - 12, kSampleCouplePartner, std::strlen(kSampleCouplePartner));
-    // The partner's value (its low byte the preview's first look) and a warrior's job steps.
+    // The partner's value (its low byte the preview's first look) and her job's first step.
     body[34 - 12] = 2;
     const JobRow& job = GetJobRow(kSampleCouplePartnerJob);
     body[36 - 12] = static_cast<uint8_t>(job.code);

@@ -18,8 +18,9 @@ class LoopbackFieldPeer;
 constexpr const char* kSampleCouplePartner = "Dalia";
 constexpr int kSampleCoupleStatus = 3, kSampleCoupleNumber = 12;
 // Her job (its row of the job table), whose dress and weapon she wears: her portrait on the page
-// shows the dress's colour.
-constexpr int kSampleCouplePartnerJob = 1;
+// shows the dress's colour. A wizard, so that she stands in a dress other than the sample
+// character's warrior's.
+constexpr int kSampleCouplePartnerJob = 0;
 // Reply 531 whole (its frame header included).
 PeerBytes SampleCoupleRecord();
 // The couple mark the sample character carries, sent for its own id.
