@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -96,30 +96,45 @@ inline void ColdFrameCopy(benchmark::State& st) {
     st.counters["cache_mb"] = static_cast<double>(LastLevelCacheBytes()) / (1 << 20);
 }
 
-// Median of 15 timed copies in ms, hot or cold, for benchmarks that report the baseline
-// beside their own figure rather than as a benchmark of its own.
+// The processor time of one copy in ms, hot or cold, for benchmarks that report the baseline
+// beside their own figure rather than as a benchmark of its own: taken as the copy's own
+// benchmark takes it (BM_MemcpyOneFrame's CPU time), the calling thread's processor time over
+// copies that run for at least kCopyRunSeconds, divided by their count, so that a row's ratio
+// and the standalone copy's compare like with like. (A median of 15 single copies read 15%
+// below the standalone copy in half the runs and with it in the others.)
 inline double FrameCopyMs(bool cold) {
-    using Clock = std::chrono::steady_clock;
+    constexpr double kCopyRunSeconds = 0.2;
+    auto cpu = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    };
     static std::vector<uint8_t> from(kFrameBytes, 1), to(kFrameBytes);
     ColdFrames* frames = nullptr;
     if (cold) {
         static ColdFrames kept;  // made once for the process: a rotation is large
         frames = &kept;
-        for (size_t i = 0; i < frames->Pairs(); ++i) frames->CopyNext();
     }
-    std::vector<double> t;
-    for (int i = 0; i < 15; ++i) {
-        const auto a = Clock::now();
+    auto copy = [&] {
         if (frames) {
             frames->CopyNext();
         } else {
             std::memcpy(to.data(), from.data(), from.size());
+            benchmark::DoNotOptimize(to.data());
             benchmark::ClobberMemory();
         }
-        t.push_back(std::chrono::duration<double>(Clock::now() - a).count() * 1e3);
+    };
+    // One whole rotation first (the hot copy: one copy), so that the timed copies find the
+    // caches as the later ones do.
+    for (size_t i = 0; i < (frames ? frames->Pairs() : 1); ++i) copy();
+    const double start = cpu();
+    double now = start;
+    long copies = 0;
+    for (; now - start < kCopyRunSeconds; now = cpu()) {
+        for (int i = 0; i < 16; ++i) copy();
+        copies += 16;
     }
-    std::nth_element(t.begin(), t.begin() + 7, t.end());
-    return t[7];
+    return (now - start) * 1e3 / static_cast<double>(copies);
 }
 
 }  // namespace benchframe

@@ -3,12 +3,14 @@
 // burst is the first 60 frames of a fresh scene (the most particles alive); the steady
 // state is frames 400-1000. Each runs on one thread and with the device's worker threads
 // (up to three besides the caller, fewer where the process may use fewer cores), and
-// reports a copy of one frame's bytes timed in the same run beside it, from memory
-// (memcpy_cold_ms: the next of frames past the last-level cache) and hot (memcpy_ms: the same
-// bytes again, from the cache); each copy has a benchmark of its own. Targets, in copies of
-// one frame from memory: steady at most 25 and the burst at most 60 on one thread, the burst
-// at most 30 with the worker threads. The *Anew rows sample every turned quad again at each
-// drawing (no kept pictures), as the device did before it kept them: the same pixels.
+// reports a copy of one frame's bytes timed in the same run beside it, hot (memcpy_ms: the
+// same bytes again, from the cache) and from memory (memcpy_cold_ms: the next of frames past
+// the last-level cache), each taken as its own benchmark (BM_MemcpyOneFrame,
+// BM_MemcpyOneFrameCold) takes it, and the frame's processor time in those copies
+// (hot_copies, cold_copies). Targets, in hot copies: steady at most 25 and the burst at most
+// 60 on one thread, the burst at most 30 with the worker threads (the caller's time). The
+// *Anew rows sample every turned quad again at each drawing (no kept pictures), as the device
+// did before it kept them: the same pixels.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -163,8 +165,11 @@ void RunFrames(benchmark::State& state, int first, int last, bool keptTurned = t
     state.counters["frame_cpu_ms"] = cpu * 1e3 / frames;
     state.counters["all_cpu_ms"] = all * 1e3 / frames;
     state.counters["present_cpu_ms"] = presentCpu * 1e3 / frames;
-    state.counters["memcpy_ms"] = benchframe::FrameCopyMs(false);
-    state.counters["memcpy_cold_ms"] = benchframe::FrameCopyMs(true);
+    const double hot = benchframe::FrameCopyMs(false), cold = benchframe::FrameCopyMs(true);
+    state.counters["memcpy_ms"] = hot;
+    state.counters["memcpy_cold_ms"] = cold;
+    state.counters["hot_copies"] = cpu * 1e3 / frames / hot;
+    state.counters["cold_copies"] = cpu * 1e3 / frames / cold;
     state.counters["effects"] = effects;
     state.counters["workers"] = workers;
 }

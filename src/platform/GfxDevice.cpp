@@ -753,13 +753,13 @@ VD_AVX512 inline __mmask16 InsideLanes(__m512 row, __m512 dy, __m512 x0, __m512i
     const __mmask16 over = _mm512_cmp_ps_mask(v, _mm512_setzero_ps(), _CMP_GT_OQ);
     return topLeft ? static_cast<__mmask16>(over | _mm512_cmp_ps_mask(v, _mm512_setzero_ps(), _CMP_EQ_OQ)) : over;
 }
-// ClipSpan of sixteen rows at once, rows y to y + 15 (lanes from `rows` on are left alone), each
+// ClipSpan of sixteen rows at once, rows y to y + 15 (lanes outside `live` are left alone), each
 // with its lo and hi: the same sums for the edge crossing and the edge values, and the same
 // first step from the same start. A row whose boundary lies further than that step goes on
-// through ClipSpan, from where it stood, so every row ends where ClipSpan would end it.
-VD_AVX512 void ClipRows16(const Edge& e, int y, int rows, int* lo, int* hi) {
-    const __mmask16 live = rows >= 16 ? static_cast<__mmask16>(0xFFFF) : static_cast<__mmask16>((1u << rows) - 1);
-    const __m512i vlo = _mm512_loadu_si512(lo), vhi = _mm512_loadu_si512(hi);
+// through ClipSpan, from where it stood, so every row ends where ClipSpan would end it. The
+// bounds stay in registers from edge to edge: each edge's read of them from memory waited on
+// the stores just before it, of other widths (the rows' first bounds, a row ClipSpan ended).
+VD_AVX512 inline void ClipLanes16(const Edge& e, int y, __mmask16 live, __m512i& vlo, __m512i& vhi) {
     const __mmask16 active = live & _mm512_cmple_epi32_mask(vlo, vhi);
     if (!active) return;
     const __m512i one = _mm512_set1_epi32(1);
@@ -769,7 +769,7 @@ VD_AVX512 void ClipRows16(const Edge& e, int y, int rows, int* lo, int* hi) {
     const __m512 dy = _mm512_set1_ps(e.dy), x0 = _mm512_set1_ps(e.x0);
     if (e.dy == 0) {
         const __mmask16 out = active & static_cast<__mmask16>(~InsideLanes(row, dy, x0, vlo, e.topLeft));
-        _mm512_storeu_si512(hi, _mm512_mask_sub_epi32(vhi, out, vlo, one));
+        vhi = _mm512_mask_sub_epi32(vhi, out, vlo, one);
         return;
     }
     const __m512 cross = _mm512_add_ps(x0, _mm512_mul_ps(fromY0, _mm512_set1_ps(e.xPerY)));
@@ -785,18 +785,34 @@ VD_AVX512 void ClipRows16(const Edge& e, int y, int rows, int* lo, int* hi) {
     if (e.dy < 0) {  // inside to the right: lo moves
         const __mmask16 here = active & in & (atLo | static_cast<__mmask16>(~inBefore));
         const __mmask16 next = active & static_cast<__mmask16>(~in) & (atHi | inAfter);
-        _mm512_storeu_si512(lo, _mm512_mask_add_epi32(_mm512_mask_mov_epi32(vlo, here, k), next, k, one));
+        vlo = _mm512_mask_add_epi32(_mm512_mask_mov_epi32(vlo, here, k), next, k, one);
         slow = active & static_cast<__mmask16>(~(here | next));
     } else {  // inside to the left: hi moves
         const __mmask16 here = active & in & (atHi | static_cast<__mmask16>(~inAfter));
         const __mmask16 next = active & static_cast<__mmask16>(~in) & (atLo | inBefore);
-        _mm512_storeu_si512(hi, _mm512_mask_sub_epi32(_mm512_mask_mov_epi32(vhi, here, k), next, k, one));
+        vhi = _mm512_mask_sub_epi32(_mm512_mask_mov_epi32(vhi, here, k), next, k, one);
         slow = active & static_cast<__mmask16>(~(here | next));
     }
+    if (!slow) return;
+    alignas(64) int lo[16], hi[16];
+    _mm512_store_si512(lo, vlo);
+    _mm512_store_si512(hi, vhi);
     for (unsigned m = slow; m; m &= m - 1) {
         const int i = __builtin_ctz(m);
         ClipSpanApart(e, static_cast<float>(y + i), lo[i], hi[i]);
     }
+    vlo = _mm512_load_si512(lo), vhi = _mm512_load_si512(hi);
+}
+// The bounds [x0, x1] of rows y to y + rows - 1 (rows <= 16) clipped by the three edges in turn,
+// into lo and hi (16 each; the lanes from rows on hold x0 and x1).
+VD_AVX512 void ClipRows16(const Edge& a, const Edge& b, const Edge& c, int y, int rows, int x0, int x1, int* lo, int* hi) {
+    const __mmask16 live = rows >= 16 ? static_cast<__mmask16>(0xFFFF) : static_cast<__mmask16>((1u << rows) - 1);
+    __m512i vlo = _mm512_set1_epi32(x0), vhi = _mm512_set1_epi32(x1);
+    ClipLanes16(a, y, live, vlo, vhi);
+    ClipLanes16(b, y, live, vlo, vhi);
+    ClipLanes16(c, y, live, vlo, vhi);
+    _mm512_storeu_si512(lo, vlo);
+    _mm512_storeu_si512(hi, vhi);
 }
 #endif
 // Whether the span path clips sixteen rows at once (ClipRows16): with the sixteen-wide taps.
@@ -808,22 +824,30 @@ bool ClipsRowsAtOnce(SpanTapsFn f) {
     return false;
 #endif
 }
-void ClipRows(const Edge& e, int y, int rows, int* lo, int* hi) {
+void ClipRows(const Edge& a, const Edge& b, const Edge& c, int y, int rows, int x0, int x1, int* lo, int* hi) {
 #if defined(__x86_64__) || defined(__i386__)
-    ClipRows16(e, y, rows, lo, hi);
+    ClipRows16(a, b, c, y, rows, x0, x1, lo, hi);
 #else
-    for (int i = 0; i < rows; ++i) ClipSpan(e, static_cast<float>(y + i), lo[i], hi[i]);
+    for (int i = 0; i < rows; ++i) {
+        lo[i] = x0, hi[i] = x1;
+        for (const Edge* e : {&a, &b, &c}) ClipSpan(*e, static_cast<float>(y + i), lo[i], hi[i]);
+    }
 #endif
 }
 #if defined(__x86_64__) || defined(__i386__)
-// The four planes of n pixels from each of in's planes, planes words apart, to out's, outPlanes
-// words apart.
-VD_AVX512 void CopyPlanes512(const uint16_t* in, size_t planes, uint16_t* out, size_t outPlanes, int n) {
+// The four planes of n pixels from each of in's planes of 16-bit slots, planes words apart, to
+// out's bytes, outPlanes apart: the slots hold 8-bit values.
+VD_AVX512 void NarrowPlanes512(const uint16_t* in, size_t planes, uint8_t* out, size_t outPlanes, int n) {
     for (int i = 0; i < n; i += 32) {
         const __mmask32 live = n - i >= 32 ? ~__mmask32{0} : (__mmask32{1} << (n - i)) - 1;
         for (int k = 0; k < 4; ++k)
-            _mm512_mask_storeu_epi16(out + k * outPlanes + i, live, _mm512_maskz_loadu_epi16(live, in + k * planes + i));
+            _mm256_mask_storeu_epi8(out + k * outPlanes + i, live, _mm512_cvtepi16_epi8(_mm512_maskz_loadu_epi16(live, in + k * planes + i)));
     }
+}
+// n bytes (a multiple of 32) widened into 16-bit slots.
+VD_AVX512 void WidenBytes512(const uint8_t* in, uint16_t* out, size_t n) {
+    for (size_t i = 0; i < n; i += 32)
+        _mm512_store_si512(out + i, _mm512_cvtepu8_epi16(_mm256_load_si256(reinterpret_cast<const __m256i*>(in + i))));
 }
 #endif
 SpanTapsFn PickSpanTaps() {
@@ -2550,6 +2574,7 @@ struct PlaneAllocator {
     }
 };
 using PlaneWords = std::vector<uint16_t, PlaneAllocator<uint16_t>>;
+using PlaneBytes = std::vector<uint8_t, PlaneAllocator<uint8_t>>;
 
 // A turned quad's pixels as the span path sampled them, before shading and blending, with the
 // rows' runs they go to, counted from a whole pixel of the quad. A quad on the corner grid
@@ -2572,23 +2597,26 @@ struct TurnedPicture {
     bool complete = true;  // every pixel went through the span path, once
     int bx = 0, by = 0, bw = 0, bh = 0;  // the box, from the quad's whole pixel
     // Per box row, its a, r, g and b planes of `stride` pixels (a multiple of kRowBlock, clear
-    // black past bw), as the stretch path's rows are.
+    // black past bw), as the stretch path's rows are, but a byte a sample: the samples are
+    // 8-bit values, and half the bytes leave room in the caches for twice the pictures.
     int stride = 0;
-    PlaneWords box;
+    PlaneBytes box;
     std::vector<Run> runs;
-    size_t RowWords() const { return 4 * static_cast<size_t>(stride); }
-    uint16_t* At(int dx, int dy) { return box.data() + static_cast<size_t>(dy - by) * RowWords() + (dx - bx); }
-    const uint16_t* At(int dx, int dy) const { return box.data() + static_cast<size_t>(dy - by) * RowWords() + (dx - bx); }
+    size_t RowBytes() const { return 4 * static_cast<size_t>(stride); }
+    uint8_t* At(int dx, int dy) { return box.data() + static_cast<size_t>(dy - by) * RowBytes() + (dx - bx); }
+    const uint8_t* At(int dx, int dy) const { return box.data() + static_cast<size_t>(dy - by) * RowBytes() + (dx - bx); }
 };
 // The box's pixels sampled so far, a bit each, per row (a box is at most 61 pixels wide): a
 // pixel the two triangles both cover (its centre on their shared edge) is blended twice and
 // has two samples, which one box cannot hold.
 thread_local uint64_t g_turnedCovered[64];
-// 1,024 pictures a thread (about 3 MB when all are used by 16 x 16 sprites): on the corner grid
-// a busy particle frame meets most of its turns and scales again within that many.
-constexpr int kTurnedSets = 512, kTurnedWays = 2;
+// 2,048 pictures a thread (about 3 MB when all are used by 16 x 16 sprites, their boxes a byte
+// a sample): on the corner grid a busy particle frame meets most of its turns and scales again
+// within that many. (1,024 pictures of two bytes a sample took as much of the caches and held
+// 283 of a steady frame's 445 turned quads; 2,048 hold 303.)
+constexpr int kTurnedSets = 1024, kTurnedWays = 2;
 thread_local TurnedPicture g_turned[kTurnedSets * kTurnedWays];
-// Each set's ways' key hashes and last uses, apart from the pictures (16 KB a thread): a lookup
+// Each set's ways' key hashes and last uses, apart from the pictures (32 KB a thread): a lookup
 // reads one line of them, and a picture's key only where its hash matches. The pictures are
 // 168 bytes each, on lines of their own, mostly out of the cache when a quad asks for them.
 struct alignas(32) TurnedSet {
@@ -2737,22 +2765,38 @@ void TurnedBox(TurnedPicture& e, const V* on, int ox, int oy) {
     e.bw = std::max(0, x1 - x0 + 1), e.bh = std::max(0, y1 - y0 + 1);
     if (e.bw > 64 || e.bh > 64) e.bw = e.bh = 0, e.complete = false;  // beyond the grid's reach: not kept
     e.stride = (e.bw + raster::kRowBlock - 1) / raster::kRowBlock * raster::kRowBlock;
-    e.box.resize(static_cast<size_t>(e.bh) * e.RowWords());
-    // Clear black in one pass: the box's lines are mostly not in the cache (the picture it
-    // replaces was met long ago), and whole lines written are the cheapest way to them (a
-    // clear of the alpha plane and the tails alone, row by row, took twice as long).
-    std::fill(e.box.begin(), e.box.end(), uint16_t{0});
+    // Clear black in one pass (a resize would first clear what the box grew by): the box's
+    // lines are mostly not in the cache (the picture it replaces was met long ago), and whole
+    // lines written are the cheapest way to them (a clear of the alpha plane and the tails
+    // alone, row by row, took twice as long).
+    e.box.assign(static_cast<size_t>(e.bh) * e.RowBytes(), uint8_t{0});
     std::fill_n(g_turnedCovered, std::max(e.bh, 0), uint64_t{0});
 }
 
-// The four planes of n pixels from in's, planes words apart, to out's, outPlanes words apart.
-inline void CopyPlanes(const uint16_t* in, size_t planes, uint16_t* out, size_t outPlanes, int n) {
+// The four planes of n pixels from a chunk's 16-bit slots, planes words apart, into a box's
+// bytes, outPlanes apart (a chunk's values are 8-bit ones), and back.
+inline void NarrowPlanes(const uint16_t* in, size_t planes, uint8_t* out, size_t outPlanes, int n) {
 #if defined(__x86_64__) || defined(__i386__)
     static const bool avx512 = HasAvx512();
-    if (avx512) return CopyPlanes512(in, planes, out, outPlanes, n);
+    if (avx512) return NarrowPlanes512(in, planes, out, outPlanes, n);
 #endif
-    for (int k = 0; k < 4; ++k) std::memcpy(out + k * outPlanes, in + k * planes, static_cast<size_t>(n) * 2);
+    for (int k = 0; k < 4; ++k)
+        for (int i = 0; i < n; ++i) out[k * outPlanes + i] = static_cast<uint8_t>(in[k * planes + i]);
 }
+inline void WidenPlanes(const uint8_t* in, size_t planes, uint16_t* out, size_t outPlanes, int n) {
+    for (int k = 0; k < 4; ++k)
+        for (int i = 0; i < n; ++i) out[k * outPlanes + i] = in[k * planes + i];
+}
+// n bytes from in (on a cache line, n a multiple of 64) into the 16-bit slots from out on.
+inline void WidenBytes(const uint8_t* in, uint16_t* out, size_t n) {
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool avx512 = HasAvx512();
+    if (avx512) return WidenBytes512(in, out, n);
+#endif
+    for (size_t i = 0; i < n; ++i) out[i] = in[i];
+}
+// The rows of a kept picture widened for the row kernels, which read 16-bit planes.
+thread_local PlaneWords g_turnedWide;
 
 // The span path's chunk of sampled pixels, each run of them into its place in the box.
 template <class R>
@@ -2773,7 +2817,7 @@ void RecordTurned(TurnedPicture& e, const raster::Chunk& c, const R* runs, int c
         g_turnedCovered[row] |= bits;
         static_assert(offsetof(raster::Chunk, r) == sizeof raster::Chunk::a && offsetof(raster::Chunk, b) == 3 * sizeof raster::Chunk::a,
                       "the chunk's planes one after another");
-        CopyPlanes(c.a + run.first, std::size(c.a), e.At(dx, dy), static_cast<size_t>(e.stride), run.n);
+        NarrowPlanes(c.a + run.first, std::size(c.a), e.At(dx, dy), static_cast<size_t>(e.stride), run.n);
         e.runs.push_back({static_cast<int16_t>(run.n), static_cast<int16_t>(dx), static_cast<int16_t>(dy)});
     }
 }
@@ -2789,8 +2833,14 @@ void DrawTurned(const Pipe& p, const raster::RowWriter& writer, const TurnedPict
         const int top = oy + e.by, y0 = std::max(top, by0), y1 = std::min(top + e.bh, by1);
         if (y0 >= y1 || e.bw == 0) return;
         const int x = ox + e.bx;
-        writer.WriteLerpedRows(e.At(e.bx, y0 - oy), e.RowWords(), e.stride, y1 - y0, e.bw, p.rt->RowAsIs(y0) + static_cast<size_t>(x) * bpp,
-                               p.rt->Pitch(), W - x);
+        uint8_t* const out = p.rt->RowAsIs(y0) + static_cast<size_t>(x) * bpp;
+        const uint8_t* const rows = e.At(e.bx, y0 - oy);
+        if (writer.LerpedBytes()) return writer.WriteLerpedByteRows(rows, e.RowBytes(), e.stride, y1 - y0, e.bw, out, p.rt->Pitch(), W - x);
+        // The other kernels read 16-bit planes: the rows widened first.
+        const size_t rowWords = e.RowBytes(), words = static_cast<size_t>(y1 - y0) * rowWords;
+        if (g_turnedWide.size() < words) g_turnedWide.resize(words);
+        WidenBytes(rows, g_turnedWide.data(), words);
+        writer.WriteLerpedRows(g_turnedWide.data(), rowWords, e.stride, y1 - y0, e.bw, out, p.rt->Pitch(), W - x);
         return;
     }
     // The runs in the order they were sampled, gathered from the box into chunks.
@@ -2806,7 +2856,7 @@ void DrawTurned(const Pipe& p, const raster::RowWriter& writer, const TurnedPict
         const int x = ox + run.dx, y = oy + run.dy;
         if (y < by0 || y >= by1) continue;
         if (filled + run.n > raster::kChunk) flush();
-        CopyPlanes(e.At(run.dx, run.dy), static_cast<size_t>(e.stride), chunk.a + filled, std::size(chunk.a), run.n);
+        WidenPlanes(e.At(run.dx, run.dy), static_cast<size_t>(e.stride), chunk.a + filled, std::size(chunk.a), run.n);
         blends[count++] = {p.rt->RowAsIs(y) + static_cast<size_t>(x) * bpp, filled, run.n, W - x};
         filled += run.n;
     }
@@ -3785,14 +3835,7 @@ void Device::Triangle(const Pipe& p, const Vtx& a, const Vtx& b0, const Vtx& c0,
                 int lo = x0, hi = x1;
                 if (atOnce) {
                     const int i = (y - y0) & 15;
-                    if (i == 0) {
-                        std::fill(std::begin(los), std::end(los), x0);
-                        std::fill(std::begin(his), std::end(his), x1);
-                        const int rows = std::min(16, y1 - y + 1);
-                        ClipRows(ebc, y, rows, los, his);
-                        ClipRows(eca, y, rows, los, his);
-                        ClipRows(eab, y, rows, los, his);
-                    }
+                    if (i == 0) ClipRows(ebc, eca, eab, y, std::min(16, y1 - y + 1), x0, x1, los, his);
                     lo = los[i], hi = his[i];
                 } else {
                     ClipSpan(ebc, py, lo, hi);

@@ -171,7 +171,7 @@ RowWriter::RowWriter(const Shade& s, Fmt target, Fmt texels) : m_s(s) {
         if (texels == Fmt::A1R5G5B5 && m_directRows) m_directRows = bits512 ? &A1RowsTables : &A1RowsTables256;
         if (texels == Fmt::A4R4G4B4 && m_directRows && bits512) m_directRows = white ? &A4RowsTables : &A4ShadedRowsTables;
         m_uniformRows = bits512 ? &UniformRows565Tables : &UniformRows565Tables256;
-        if (bits512 && m_lerpRows) m_lerpRows = &LerpRows565Tables;
+        if (bits512 && m_lerpRows) m_lerpRows = &LerpRows565Tables, m_lerpByteRows = &LerpByteRows565Tables;
     }
 }
 
@@ -182,7 +182,9 @@ RowWriter RowWriter::Of(Shade s, Fmt target, Fmt texels) {
     // fading or modulating) and its blend mode; the rest of it (the factor itself, the alpha
     // test and its value) is what they are given. A particle fading out asks for a writer of
     // another factor each frame: it takes the kernels of one made before, with its own shade.
-    struct Made {
+    // Each on lines of its own: a writer found was copied out of an entry whose reads straddled
+    // two lines, and waited on them (three fifths of this function's time).
+    struct alignas(64) Made {
         Fmt target = Fmt::Unknown, texels = Fmt::Unknown;
         bool wide = false, used = false, white = false, colorAdd = false, fade = false;
         int tables = 0, mode = 0;

@@ -152,6 +152,13 @@ public:
                          int room) const {
         m_lerpRows(planes, rowWords, stride, rows, n, dst, pitch, room, m_s);
     }
+    // WriteLerpedRows of planes of one byte a sample, rowBytes apart, where a kernel reads them
+    // so (the 512-bit tables); the others take 16-bit planes.
+    bool LerpedBytes() const { return m_lerpByteRows != nullptr; }
+    void WriteLerpedByteRows(const uint8_t* planes, size_t rowBytes, int stride, int rows, int n, uint8_t* dst, int pitch,
+                             int room) const {
+        m_lerpByteRows(planes, rowBytes, stride, rows, n, dst, pitch, room, m_s);
+    }
 
     // Where there is a kernel for the state (an RGB565 target under source-alpha blending or
     // none): n pixels at dst blended with one shaded colour argb that passes the alpha test,
@@ -170,6 +177,7 @@ public:
     using DirectRowsFn = void (*)(const uint8_t* const*, int, int, uint8_t*, int, int, const Shade&);
     using LerpFn = void (*)(const uint16_t*, const uint16_t*, int, uint32_t, int, uint8_t*, const Shade&);
     using LerpRowsFn = void (*)(const uint16_t*, size_t, int, int, int, uint8_t*, int, int, const Shade&);
+    using LerpByteRowsFn = void (*)(const uint8_t*, size_t, int, int, int, uint8_t*, int, int, const Shade&);
 
 private:
     Shade m_s;
@@ -180,6 +188,7 @@ private:
     DirectRowsFn m_directRows = nullptr;
     LerpFn m_lerp[2] = {};  // top only, and top lerped with bottom
     LerpRowsFn m_lerpRows = nullptr;  // set where m_lerp is
+    LerpByteRowsFn m_lerpByteRows = nullptr;  // set where m_lerpRows is the 512-bit tables' kernel
     UniformFn m_uniform = nullptr;
     UniformRowsFn m_uniformRows = nullptr;  // null: row by row through m_uniform
     bool m_clearLeaves = false;

@@ -76,6 +76,27 @@ VD_TABLES __m512i Pack565(__m512i r8, __m512i g3, __m512i b) {
     return TableSelect(Words(0x001F), _mm512_srli_epi16(b, 3), TableSelect(Words(0xF800), r8, g3));
 }
 
+// The source-alpha blend of a channel, Div255(s * a) + Div255(d * (255 - a)) for 8-bit s and d
+// and each lane's alpha a from 1 to 255, each share one high product by a 16-bit multiplier:
+// ma = 257a + 1 and m = 65536 - 257a (the negation of 257a). Each exceeds 65536 / 255 times
+// its factor (a, 255 - a) by less than one (1 - a / 255, a / 255), so the product over 65536
+// exceeds the quotient by at most the 8-bit value / 65536, less than 1/255, while the
+// quotient's fraction is a whole number of 255ths below one: both have the same floor, for
+// every a from 1 to 254 and, for the target's share, 255 too. An opaque texel's share (ma
+// would be 65536) is its channel as it is. Lanes of alpha 0 must not be written.
+struct AlphaShares {
+    __m512i ma, m;
+    __mmask32 opaque;
+    VD_TABLES explicit AlphaShares(__m512i a)
+        : m(_mm512_sub_epi16(_mm512_setzero_si512(), _mm512_or_si512(_mm512_slli_epi16(a, 8), a))),
+          opaque(_mm512_cmpeq_epi16_mask(a, Words(255))) {
+        ma = _mm512_sub_epi16(Words(1), m);
+    }
+    VD_TABLES __m512i Blend(__m512i s, __m512i d) const {
+        return _mm512_add_epi16(_mm512_mask_mov_epi16(_mm512_mulhi_epu16(s, ma), opaque, s), _mm512_mulhi_epu16(d, m));
+    }
+};
+
 }  // namespace
 
 void UniformRows565Tables(uint8_t* dst, int rows, int n, int pitch, uint32_t argb) {
@@ -230,13 +251,10 @@ struct A4ShadeTables {
 
 // The A4R4G4B4 texels t of shaded alpha a onto the target pixels v under source alpha.
 VD_TABLES __m512i A4ShadedBlend(const A4ShadeTables& k, __m512i t, __m512i a, __m512i v, __m512i w5, __m512i w6Low, __m512i w6High) {
-    const __m512i ia = _mm512_sub_epi16(Words(255), a);
-    auto channel = [&](__m512i s, __m512i d) {
-        return _mm512_add_epi16(TableDiv255(_mm512_mullo_epi16(s, a)), TableDiv255(_mm512_mullo_epi16(d, ia)));
-    };
-    const __m512i r = channel(Look32(k.red, _mm512_srli_epi16(t, 8)), Look32(w5, _mm512_srli_epi16(v, 11)));
-    const __m512i g = channel(Look32(k.green, _mm512_srli_epi16(t, 4)), Look64(w6Low, w6High, _mm512_srli_epi16(v, 5)));
-    const __m512i b = channel(Look32(k.blue, t), Look32(w5, v));
+    const AlphaShares shares(a);
+    const __m512i r = shares.Blend(Look32(k.red, _mm512_srli_epi16(t, 8)), Look32(w5, _mm512_srli_epi16(v, 11)));
+    const __m512i g = shares.Blend(Look32(k.green, _mm512_srli_epi16(t, 4)), Look64(w6Low, w6High, _mm512_srli_epi16(v, 5)));
+    const __m512i b = shares.Blend(Look32(k.blue, t), Look32(w5, v));
     // Each sum is at most 255: its top five (six) bits are the RGB565 field.
     return Pack565(_mm512_slli_epi16(r, 8), _mm512_slli_epi16(g, 3), b);
 }
@@ -291,9 +309,19 @@ void A4ShadedRowsTables(const uint8_t* const* rowTexels, int rows, int n, uint8_
 
 namespace {
 
-// The lerped rows of LerpRows565Tables, K: 0 a white factor, 1 modulating, 2 adding, 3 fading.
-template <int K>
-void LerpRows565Of(const uint16_t* planes, size_t rowWords, int stride, int rows, int n, uint8_t* dst, int pitch, const Shade& st) {
+// The live lanes of 32 samples of a plane, 16-bit slots or bytes (read widened), the others 0.
+template <class P>
+inline __attribute__((always_inline)) __m512i PlaneLanes(__mmask32 live, const P* at) {
+    if constexpr (sizeof(P) == 1)
+        return _mm512_cvtepu8_epi16(_mm512_castsi512_si256(_mm512_maskz_loadu_epi8(static_cast<__mmask64>(live), at)));
+    else
+        return _mm512_maskz_loadu_epi16(live, at);
+}
+
+// The lerped rows of LerpRows565Tables, K: 0 a white factor, 1 modulating, 2 adding, 3 fading;
+// P the planes' samples, 16-bit slots or bytes.
+template <int K, class P>
+void LerpRows565Of(const P* planes, size_t rowWords, int stride, int rows, int n, uint8_t* dst, int pitch, const Shade& st) {
     const uint32_t f = st.factor;
     const __m512i fa = Words(f >> 24), fr = Words((f >> 16) & 255), fg = Words((f >> 8) & 255), fb = Words(f & 255);
     const __m512i ref = Words(st.ref), k255 = Words(255);
@@ -303,49 +331,58 @@ void LerpRows565Of(const uint16_t* planes, size_t rowWords, int stride, int rows
         if constexpr (K == 2) return _mm512_min_epu16(_mm512_add_epi16(c, factor), k255);
         return c;
     };
-    auto channel = [&](__m512i s, __m512i d, __m512i a, __m512i ia) {
-        return _mm512_add_epi16(TableDiv255(_mm512_mullo_epi16(s, a)), TableDiv255(_mm512_mullo_epi16(d, ia)));
-    };
     // The target's channels widened to 8 bits, looked up from their 5- and 6-bit values (one
     // permute each, which reads only the index bits it needs) instead of masked and shifted.
     const __m512i iota = TableIota();
     __m512i w5 = TableW5(iota), w6Low = TableW6(iota), w6High = TableW6(_mm512_add_epi16(iota, Words(32)));
     TableKeep(w5), TableKeep(w6Low), TableKeep(w6High);
     for (int y = 0; y < rows; ++y) {
-        const uint16_t* row = planes + static_cast<size_t>(y) * rowWords;
+        const P* row = planes + static_cast<size_t>(y) * rowWords;
         uint16_t* px = reinterpret_cast<uint16_t*>(dst + static_cast<ptrdiff_t>(y) * pitch);
         for (int i = 0; i < n; i += 32) {
-            // Masked reads: a row's planes are `stride` words each, which may end inside the block.
+            // Masked reads: a row's planes are `stride` samples each, which may end inside the block.
             const __mmask32 live = TableTail(n - i);
-            __m512i a = _mm512_maskz_loadu_epi16(live, row + i);
+            __m512i a = PlaneLanes(live, row + i);
             if constexpr (K != 0) a = TableMul255(a, fa);
             // The alpha test's refusals and clear texels leave the target as it is.
             __mmask32 drawn = live & _mm512_test_epi16_mask(a, a);
             if (test) drawn &= _mm512_cmpneq_epi16_mask(a, ref);
             if (!drawn) continue;
-            const __m512i r = shade(_mm512_maskz_loadu_epi16(live, row + stride + i), fr);
-            const __m512i g = shade(_mm512_maskz_loadu_epi16(live, row + 2 * stride + i), fg);
-            const __m512i b = shade(_mm512_maskz_loadu_epi16(live, row + 3 * stride + i), fb);
-            const __m512i d = _mm512_maskz_loadu_epi16(drawn, px + i), ia = _mm512_sub_epi16(k255, a);
-            const __m512i ro = channel(r, Look32(w5, _mm512_srli_epi16(d, 11)), a, ia);
-            const __m512i go = channel(g, Look64(w6Low, w6High, _mm512_srli_epi16(d, 5)), a, ia);
-            const __m512i bo = channel(b, Look32(w5, d), a, ia);
+            const __m512i r = shade(PlaneLanes(live, row + stride + i), fr);
+            const __m512i g = shade(PlaneLanes(live, row + 2 * stride + i), fg);
+            const __m512i b = shade(PlaneLanes(live, row + 3 * stride + i), fb);
+            const __m512i d = _mm512_maskz_loadu_epi16(drawn, px + i);
+            // Lanes of alpha 0 are not drawn.
+            const AlphaShares shares(a);
+            const __m512i ro = shares.Blend(r, Look32(w5, _mm512_srli_epi16(d, 11)));
+            const __m512i go = shares.Blend(g, Look64(w6Low, w6High, _mm512_srli_epi16(d, 5)));
+            const __m512i bo = shares.Blend(b, Look32(w5, d));
             // Each sum is at most 255: its top five (six) bits are the RGB565 field.
             _mm512_mask_storeu_epi16(px + i, drawn, Pack565(_mm512_slli_epi16(ro, 8), _mm512_slli_epi16(go, 3), bo));
         }
     }
 }
 
-}  // namespace
-
-void LerpRows565Tables(const uint16_t* planes, size_t rowWords, int stride, int rows, int n, uint8_t* dst, int pitch, int,
-                       const Shade& st) {
+template <class P>
+void LerpRows565Kinds(const P* planes, size_t rowWords, int stride, int rows, int n, uint8_t* dst, int pitch, const Shade& st) {
     const bool white = st.factor == 0xFFFFFFFFu && !st.colorAdd;
     const bool fade = !white && !st.colorAdd && (st.factor & 0xFFFFFFu) == 0xFFFFFFu;
     if (white) return LerpRows565Of<0>(planes, rowWords, stride, rows, n, dst, pitch, st);
     if (st.colorAdd) return LerpRows565Of<2>(planes, rowWords, stride, rows, n, dst, pitch, st);
     if (fade) return LerpRows565Of<3>(planes, rowWords, stride, rows, n, dst, pitch, st);
     LerpRows565Of<1>(planes, rowWords, stride, rows, n, dst, pitch, st);
+}
+
+}  // namespace
+
+void LerpRows565Tables(const uint16_t* planes, size_t rowWords, int stride, int rows, int n, uint8_t* dst, int pitch, int,
+                       const Shade& st) {
+    LerpRows565Kinds(planes, rowWords, stride, rows, n, dst, pitch, st);
+}
+
+void LerpByteRows565Tables(const uint8_t* planes, size_t rowBytes, int stride, int rows, int n, uint8_t* dst, int pitch, int,
+                           const Shade& st) {
+    LerpRows565Kinds(planes, rowBytes, stride, rows, n, dst, pitch, st);
 }
 
 namespace {
@@ -424,6 +461,7 @@ void A1RowsTables(const uint8_t* const*, int, int, uint8_t*, int, int, const Sha
 void A4RowsTables(const uint8_t* const*, int, int, uint8_t*, int, int, const Shade&) { std::abort(); }
 void A4ShadedRowsTables(const uint8_t* const*, int, int, uint8_t*, int, int, const Shade&) { std::abort(); }
 void LerpRows565Tables(const uint16_t*, size_t, int, int, int, uint8_t*, int, int, const Shade&) { std::abort(); }
+void LerpByteRows565Tables(const uint8_t*, size_t, int, int, int, uint8_t*, int, int, const Shade&) { std::abort(); }
 bool TapTexelsTables(const uint8_t*, int, const Taps16&, int, uint16_t*) { return false; }
 
 #endif

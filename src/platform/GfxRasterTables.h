@@ -37,6 +37,9 @@ void A4ShadedRowsTables(const uint8_t* const* rowTexels, int rows, int n, uint8_
 // arithmetic in each lane; a stretched sprite's rows are mostly 17-28 pixels, one step here.
 void LerpRows565Tables(const uint16_t* planes, size_t rowWords, int stride, int rows, int n, uint8_t* dst, int pitch, int room,
                        const Shade& st);
+// The same of planes of one byte a sample (rowBytes apart), widened as they are read.
+void LerpByteRows565Tables(const uint8_t* planes, size_t rowBytes, int stride, int rows, int n, uint8_t* dst, int pitch, int room,
+                           const Shade& st);
 
 // The four texels of each of n bilinear taps (n <= kChunk) of a texture of at most
 // kTapTableBytes bytes of 16-bit texels, read by permutes of the whole texture held in

@@ -429,6 +429,52 @@ TEST(GfxFastPath, EdgesFromFarCornersMatchTheGeneralPath) {
     });
 }
 
+// The rows of a triangle are clipped by its three edges in turn, sixteen rows at a time: each
+// edge takes the bounds the one before left, also where it emptied a row or a row's boundary
+// lay beyond the first step (far corners), in groups of one to sixteen rows. Each triangle is
+// drawn with its corners in every order, so that each edge comes first, second and last.
+TEST(GfxFastPath, RowsClippedByEachEdgeInTurnMatchTheGeneralPath) {
+    struct Corners {
+        const char* name;
+        float x[3], y[3];
+    };
+    constexpr float kFar = 3.0e7f;
+    const Corners triangles[] = {
+        {"a sliver whose first edges empty some rows", {5.2f, 58.0f, 5.9f}, {1.0f, 3.1f, 41.0f}},
+        {"a horizontal edge", {3.0f, 57.0f, 20.5f}, {4.0f, 4.0f, 40.0f}},
+        {"a vertical edge", {10.5f, 10.5f, 55.0f}, {2.0f, 41.0f, 19.5f}},
+        {"one row", {2.0f, 50.0f, 31.0f}, {10.2f, 10.6f, 11.1f}},
+        {"fifteen rows", {4.0f, 52.0f, 17.0f}, {6.5f, 9.0f, 21.5f}},
+        {"sixteen rows", {4.0f, 52.0f, 40.0f}, {6.0f, 13.0f, 22.0f}},
+        {"seventeen rows", {14.0f, 48.0f, 2.0f}, {3.5f, 12.0f, 20.5f}},
+        {"thirty-three rows", {30.0f, 59.0f, 1.5f}, {2.0f, 35.0f, 35.0f}},
+        {"a sharp tip on a row", {1.0f, 60.0f, 30.5f}, {38.0f, 38.0f, 5.0f}},
+        {"a far corner to the left", {-kFar, 44.0f, 50.0f}, {20.0f, 3.0f, 39.0f}},
+        {"a far corner below, at a slant", {25.0f, 0.7f * kFar, 58.0f}, {2.0f, kFar, 6.0f}},
+        {"two far corners", {-kFar, kFar, 30.0f}, {0.3f * kFar, -0.2f * kFar, 21.0f}},
+    };
+    const int orders[6][3] = {{0, 1, 2}, {1, 2, 0}, {2, 0, 1}, {0, 2, 1}, {2, 1, 0}, {1, 0, 2}};
+    ForEachVectorWidth([&] {
+        for (const Filter filter : {Filter::Linear, Filter::Point}) {
+            Lcg rng{8100};
+            const State st{Fmt::A4R4G4B4, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, kWhite, false, false, 0, filter};
+            for (const Corners& t : triangles)
+                for (const auto& order : orders) {
+                    Rig rig(st, 8, 8, rng);
+                    const float u[3] = {0, 1, 0}, v[3] = {0, 0, 1};
+                    RhwVertex corners[3];
+                    for (int i = 0; i < 3; ++i) {
+                        const int k = order[i];
+                        corners[i] = {t.x[k], t.y[k], 1, 1, u[k], v[k]};
+                    }
+                    for (Device* d : rig.All()) d->DrawRhwFan(corners, 3);
+                    EXPECT_TRUE(rig.Same()) << t.name << ", corners " << order[0] << order[1] << order[2]
+                                            << (filter == Filter::Linear ? ", bilinear" : ", point");
+                }
+        }
+    });
+}
+
 // Triangles of every width from one pixel to many times a particle's, on a target wide enough
 // for them all: vertices on pixel centres and half-way between (where the top-left rule decides),
 // horizontal and vertical edges, slivers. Each row's run, found from where the edges cross it,

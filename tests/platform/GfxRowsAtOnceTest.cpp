@@ -14,6 +14,7 @@
 
 #include "platform/GfxDevice.h"
 #include "platform/GfxRaster.h"
+#include "platform/GfxRasterTables.h"
 #include "GfxPixelDevice.h"
 
 namespace {
@@ -117,6 +118,41 @@ TEST(GfxRowsAtOnce, LerpedRowsAtOnceAreTheRowKernelRowByRow) {
                 }
         }
     });
+}
+
+// A turned quad's kept box holds its samples a byte each: the rows read from bytes blend as the
+// same samples read from 16-bit planes, for every state that reads them so, rows of every width
+// around the 32-pixel step, rooms and offsets, the box's last plane ending where its bytes end.
+TEST(GfxRowsAtOnce, LerpedRowsOfBytePlanesAreThoseOfWordPlanes) {
+    const int widths[] = {1, 2, 15, 16, 17, 22, 28, 31, 32, 33, 47, 48, 63, 64};
+    constexpr int kGuard = 40;
+    int read = 0;
+    ForEachVectorWidth([&] {
+        PixelRng rng{61};
+        for (const RowsAtOnceState& st : kRowsAtOnceStates) {
+            const raster::RowWriter writer = raster::RowWriter::Of(RowsAtOnceShade(st), st.target);
+            if (!writer.LerpedBytes()) continue;
+            ++read;
+            const int bpp = RowsAtOnceBpp(st.target);
+            for (int n : widths) {
+                const int rows = 1 + n % 5, stride = (n + 15) / 16 * 16, offset = n % 3, pitch = (offset + n + kGuard) * bpp;
+                const std::vector<uint16_t> words = RowsAtOncePlanes(rows, n, stride, st.factor >> 24, rng);
+                const std::vector<uint8_t> bytes(words.begin(), words.end());
+                std::vector<uint8_t> before(static_cast<size_t>(rows) * pitch);
+                for (uint8_t& b : before) b = static_cast<uint8_t>(rng.Next());
+                std::vector<uint8_t> fromWords = before, fromBytes = before;
+                const size_t rowSamples = static_cast<size_t>(4) * stride, at = static_cast<size_t>(offset) * bpp;
+                writer.WriteLerpedRows(words.data(), rowSamples, stride, rows, n, fromWords.data() + at, pitch, n);
+                writer.WriteLerpedByteRows(bytes.data(), rowSamples, stride, rows, n, fromBytes.data() + at, pitch, n);
+                for (size_t i = 0; i < fromBytes.size(); ++i)
+                    ASSERT_EQ(int{fromBytes[i]}, int{fromWords[i]})
+                        << "target " << static_cast<int>(st.target) << ", factor " << std::hex << st.factor << std::dec << ", width " << n
+                        << ", byte " << i % static_cast<size_t>(pitch) << " of row " << i / static_cast<size_t>(pitch);
+            }
+        }
+    });
+    // The processor's widest kernels read bytes; elsewhere no writer does.
+    EXPECT_EQ(read > 0, raster::HasTableVectors());
 }
 
 TEST(GfxRowsAtOnce, ChunkRunsAtOnceAreBlendFromRunByRun) {
