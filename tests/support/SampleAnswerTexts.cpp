@@ -1,0 +1,69 @@
+#include "support/SampleAnswerTexts.h"
+
+namespace fixture {
+
+std::vector<std::pair<int32_t, std::string>> SampleAnswerTexts() {
+    return {
+        // The entry onto a map: the tutorial's first notice, the announced event map told again,
+        // and the beginners' hint on the first town's square.
+        {1074121, "Welcome! Walk with the arrow keys and talk to people with Space."},
+        {1100106, "You have entered the announced event map."},
+        {1100098, "Beginners below level 10 can find their first tasks here."},
+        // The route guide: arrival, no route, and the next step with its time (minutes, seconds;
+        // the target, the next map, the maps between and the time).
+        {1100049, "You have arrived."},
+        {1100070, "No route leads there from here."},
+        {1015053, "%d min %d s"},
+        {1100040, "To %s: go to %s next (%d maps, about %s)."},
+        {1100041, "To %s: go to %s next (%d maps, a long way, about %s)."},
+        // The arena refuses a warp while the player is still in combat.
+        {1100062, "You cannot enter the arena while in combat."},
+        // The pet cannot take the mode asked for: while riding or carrying, on an event map, in
+        // a duel, a team match, on the festival field and wherever fighting is barred.
+        {1113074, "Your pet cannot fight while you ride or carry."},
+        {1113035, "Your pet cannot fight on this map."},
+        {1061045, "Your pet cannot fight in a duel."},
+        {1065120, "Your pet cannot fight in a team match."},
+        {1065045, "Your pet cannot fight on the festival field."},
+        {1065131, "Your pet cannot fight here."},
+        // The system notices: the one the client leaves out, and the sender of the monster
+        // king's announcements.
+        {1072012, "Server check notice"},
+        {140004, "Monster King"},
+        // The quest's reward lines (gold and PvP points; experience, fame and mileage) and the
+        // quest list with no quest in progress.
+        {140002, "Reward: %d gold, %d PvP points"},
+        {140003, "%d exp, %d fame, %d mileage"},
+        {1032007, "You have no quest in progress."},
+        // The map event's banners: begun, ended, and begins at a date.
+        {1140363, "The map event has begun."},
+        {1140364, "The map event has ended."},
+        {1140365, "The map event begins at %s."},
+        // The second password's answer for the parcel and the messenger: a wrong password, too
+        // much money, nothing to send, a parcel to oneself, too little money for the fee, no item
+        // chosen, and a letter that cannot go.
+        {1040019, "The password is wrong."},
+        {1071024, "You cannot send more than 2,000,000,000 gold."},
+        {1040021, "Put in an item or gold to send."},
+        {1010212, "You cannot send a parcel to yourself."},
+        {1016101, "You do not have enough gold for the fee."},
+        {1010213, "Choose an item to send."},
+        {1010204, "The letter cannot be sent."},
+        // The auction's search: nothing found, and a search refused.
+        {1046013, "No item matches your search."},
+        {1046030, "You cannot search now."},
+        // The cash shop's purchase that failed for another reason than those it names.
+        {1010171, "The purchase failed."},
+        // The couple: the divorce done, and the partner's channel shown for the last visit.
+        {1041067, "You are no longer a couple."},
+        {1041070, "Online now"},
+        // The fortune: its two refusals and an item reward (the item's name and count).
+        {1016085, "You cannot have your fortune told now."},
+        {1033003, "Your fortune was already told today."},
+        {1033001, "%s x %d"},
+        // The event's join refused.
+        {1065241, "You cannot join the event now."},
+    };
+}
+
+}  // namespace fixture
