@@ -3,10 +3,11 @@
 namespace fixture {
 
 std::vector<std::pair<int32_t, std::string>> SampleAnswerTexts() {
+    // The texts a message box shows are worded so that its 140-pixel lines break between words.
     return {
         // The entry onto a map: the tutorial's first notice, the announced event map told again,
         // and the beginners' hint on the first town's square.
-        {1074121, "Welcome! Walk with the arrow keys and talk to people with Space."},
+        {1074121, "Welcome! Arrow keys walk, Space talks."},
         {1100106, "You have entered the announced event map."},
         {1100098, "Beginners below level 10 can find their first tasks here."},
         // The route guide: arrival, no route, and the next step with its time (minutes, seconds;
@@ -21,11 +22,11 @@ std::vector<std::pair<int32_t, std::string>> SampleAnswerTexts() {
         // The pet cannot take the mode asked for: while riding or carrying, on an event map, in
         // a duel, a team match, on the festival field and wherever fighting is barred.
         {1113074, "Your pet cannot fight while you ride or carry."},
-        {1113035, "Your pet cannot fight on this map."},
-        {1061045, "Your pet cannot fight in a duel."},
-        {1065120, "Your pet cannot fight in a team match."},
-        {1065045, "Your pet cannot fight on the festival field."},
-        {1065131, "Your pet cannot fight here."},
+        {1113035, "No pet fights on event maps."},
+        {1061045, "No pet fights in a duel."},
+        {1065120, "No pet fights in a team match."},
+        {1065045, "Pets do not fight at the festival."},
+        {1065131, "Pets do not fight here."},
         // The system notices: the one the client leaves out, and the sender of the monster
         // king's announcements.
         {1072012, "Server check notice"},
@@ -42,27 +43,27 @@ std::vector<std::pair<int32_t, std::string>> SampleAnswerTexts() {
         // The second password's answer for the parcel and the messenger: a wrong password, too
         // much money, nothing to send, a parcel to oneself, too little money for the fee, no item
         // chosen, and a letter that cannot go.
-        {1040019, "The password is wrong."},
-        {1071024, "You cannot send more than 2,000,000,000 gold."},
-        {1040021, "Put in an item or gold to send."},
-        {1010212, "You cannot send a parcel to yourself."},
-        {1016101, "You do not have enough gold for the fee."},
-        {1010213, "Choose an item to send."},
-        {1010204, "The letter cannot be sent."},
+        {1040019, "Wrong password."},
+        {1071024, "You can send at most 2,000,000,000 gold."},
+        {1040021, "Add an item or gold to send."},
+        {1010212, "No parcel to yourself."},
+        {1016101, "You have too little gold for the fee."},
+        {1010213, "Choose an item first."},
+        {1010204, "The letter could not be sent."},
         // The auction's search: nothing found, and a search refused.
         {1046013, "No item matches your search."},
-        {1046030, "You cannot search now."},
+        {1046030, "Searching is not open now."},
         // The cash shop's purchase that failed for another reason than those it names.
         {1010171, "The purchase failed."},
         // The couple: the divorce done, and the partner's channel shown for the last visit.
-        {1041067, "You are no longer a couple."},
+        {1041067, "The couple has parted."},
         {1041070, "Online now"},
         // The fortune: its two refusals and an item reward (the item's name and count).
-        {1016085, "You cannot have your fortune told now."},
-        {1033003, "Your fortune was already told today."},
+        {1016085, "No fortune can be told now."},
+        {1033003, "Your fortune is told for today."},
         {1033001, "%s x %d"},
         // The event's join refused.
-        {1065241, "You cannot join the event now."},
+        {1065241, "The event is closed for now."},
     };
 }
 
