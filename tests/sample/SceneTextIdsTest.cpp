@@ -479,12 +479,18 @@ bool HasSixDigits(const std::string& code) {
 bool InProtocol(const std::string& file) { return file.rfind("protocol/", 0) == 0; }
 
 // The text ids of a handler's code, each with the first place that asks for it: the protocol
-// code follows every call it makes; code outside it only its own file's helpers.
-void GatherAnswerIds(const DefinitionIndex& index, const std::vector<std::string>& roots, const std::string& message,
-                     std::set<const Definition*>& seen, std::map<int, std::string>& where) {
+// code follows every call it makes; code outside it only its own file's helpers. `table` is the
+// file of the table that names the handlers.
+void GatherAnswerIds(const DefinitionIndex& index, const std::vector<std::string>& roots, const std::string& table,
+                     const std::string& message, std::set<const Definition*>& seen, std::map<int, std::string>& where) {
     std::vector<const Definition*> todo;
-    for (const std::string& r : roots)
-        for (const Definition* d : index.Named(r)) todo.push_back(d);
+    // A handler the table names is the one its file sees, or, where that file has none of that
+    // name, every one.
+    for (const std::string& r : roots) {
+        std::vector<const Definition*> named = index.Resolve(r, table);
+        if (named.empty()) named = index.Named(r);
+        todo.insert(todo.end(), named.begin(), named.end());
+    }
     while (!todo.empty()) {
         const Definition* d = todo.back();
         todo.pop_back();
@@ -499,10 +505,12 @@ void GatherAnswerIds(const DefinitionIndex& index, const std::vector<std::string
     }
 }
 
-// The field message ids a server's code sends: a packet built with a literal id or a named
-// one, through a builder that takes the id (called with one), or through a local id a function
-// sets or counts through before it builds its packet.
-std::map<int, std::string> SentIdsIn(const std::vector<std::pair<std::string, std::vector<std::string>>>& files) {
+// The message ids a server's code sends: a message built by `builder` (GamePacket for the field
+// connection, MessengerRecord for the messenger) with a literal id or a named one, through a
+// function that takes the id and hands it on to a builder (called with one), or through a local
+// id a function sets or counts through before it builds its message.
+std::map<int, std::string> SentIdsIn(const std::vector<std::pair<std::string, std::vector<std::string>>>& files,
+                                     const std::string& builder) {
     std::vector<Definition> defs;
     std::map<std::string, std::map<std::string, std::vector<int>>> named;  // file -> name -> values
     static const std::regex constant(R"(\b(k\w+)\s*(?:\[\s*\d*\s*\])?\s*=\s*(\{[\d,\s]+\}|\d+))");
@@ -521,16 +529,20 @@ std::map<int, std::string> SentIdsIn(const std::vector<std::pair<std::string, st
             }
         }
     }
-    // The builders: GamePacket and every function taking a message id that hands it on to one.
-    std::set<std::string> builders = {"GamePacket"};
+    // The builders: the given one and every function taking a message id that hands it on to one.
+    std::set<std::string> builders = {builder};
     static const std::regex idParameter(R"(\buint16_t\s+id\b)");
+    static const std::regex wordParameter(R"(\buint16_t\s+(\w+))");
     for (bool grown = true; grown;) {
         grown = false;
         for (const Definition& d : defs) {
-            if (builders.count(d.name) || !std::regex_search(d.code.front(), idParameter)) continue;
+            std::smatch m;
+            if (builders.count(d.name) || !std::regex_search(d.code.front(), m, wordParameter)) continue;
+            const std::string parameter = m[1].str();
             for (const std::string& code : d.code)
                 for (const CodeCall& c : CallsIn(code))
-                    if (builders.count(Unqualified(c.name)) && c.first == "id" && builders.insert(d.name).second) grown = true;
+                    if (builders.count(Unqualified(c.name)) && c.first == parameter && builders.insert(d.name).second)
+                        grown = true;
         }
     }
     std::map<int, std::string> sent;
@@ -734,6 +746,53 @@ std::map<int, std::vector<std::string>> FieldHandlerNames(const DefinitionIndex&
     return handlers;
 }
 
+// The messenger's replies: each opcode with the handler its row names in the guild's and the
+// community's tables (with the table's file), and, for a reply that only shows a notice chosen
+// by its code, the texts of its row.
+struct MessengerReplyRows {
+    std::map<int, std::pair<std::string, std::string>> handlers;
+    std::map<int, std::map<int, std::string>> notices;
+};
+MessengerReplyRows MessengerReplyTables() {
+    static const std::regex handlerRow(R"(\{(\d{4}),\s*[^,{}]+,\s*(\w+)\})");
+    static const std::regex rowStart(R"(^\s*\{(\d{4}),)");
+    static const std::regex text(R"((?:^|[^\w.])(\d{6,8})(?![\w.]))");
+    MessengerReplyRows rows;
+    for (const auto& e : fs::directory_iterator(kSource / "protocol")) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("Messenger", 0) != 0 || e.path().extension() != ".cpp") continue;
+        const std::string file = "protocol/" + name;
+        const std::vector<std::string> lines = LinesOf(e.path());
+        bool handlers = false, notices = false;
+        int opcode = -1;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const std::string code = CodeOnly(lines[i]);
+            if (code.find("HandlerRow k") != std::string::npos && code.find("[] = {") != std::string::npos) {
+                handlers = true;
+                continue;
+            }
+            if (code.find("std::vector<NoticeRow> rows = {") != std::string::npos) {
+                notices = true;
+                continue;
+            }
+            const size_t first = code.find_first_not_of(' ');
+            if (first != std::string::npos && code.compare(first, 2, "};") == 0) {
+                handlers = notices = false;
+                continue;
+            }
+            std::smatch m;
+            if (handlers)
+                for (std::sregex_iterator it(code.begin(), code.end(), handlerRow), end; it != end; ++it)
+                    rows.handlers[std::stoi((*it)[1].str())] = {(*it)[2].str(), file};
+            if (!notices) continue;
+            if (std::regex_search(code, m, rowStart)) opcode = std::stoi(m[1].str());
+            for (std::sregex_iterator it(code.begin(), code.end(), text), end; it != end; ++it)
+                rows.notices[opcode].emplace(std::stoi((*it)[1].str()), file + ":" + std::to_string(i + 1));
+        }
+    }
+    return rows;
+}
+
 // Every definition of the client's sources.
 const DefinitionIndex& ClientDefinitions() {
     static const DefinitionIndex index = [] {
@@ -756,6 +815,7 @@ TEST(SceneTextIds, TheServersSentIdsAreReadFromEachFormOfPacket) {
          {"PeerBytes ByteResultPacket(uint16_t id, uint16_t length, uint8_t value) {",
           "    std::vector<uint8_t> body(length, 0);", "    return GamePacket(id, body);", "}",
           "PeerBytes TextResult(uint16_t id, int value) { return ByteResultPacket(id, 16, value); }",
+          "PeerBytes ListPacket(uint16_t kind, size_t size) {", "    return GamePacket(kind, Body(size));", "}",
           "PeerBytes SizeOf(uint16_t id) { return Bytes(id); }"}},
         {"Server.cpp",
          {"constexpr uint16_t kNameCheck = 252, kNameCheckAnswer = 253;", "constexpr uint16_t kPages[] = {102, 103};",
@@ -763,6 +823,7 @@ TEST(SceneTextIds, TheServersSentIdsAreReadFromEachFormOfPacket) {
           "    peer.SendMessage(GamePacket(kNameCheckAnswer, Result(1)), true);",
           "    peer.SendMessage(GamePacket(kPages[page - 1], m.Bytes()), true);",
           "    peer.SendMessage(ByteResultPacket(548, 16, 1));", "    peer.SendMessage(TextResult(17, 2));",
+          "    peer.SendMessage(ListPacket(3103, 20));",
           "    if (id != kNameCheck) return;  // GamePacket(999, b) in a comment",
           "    peer.SendMessage(SizeOf(777));", "}", "void Quiz(Peer& peer) {", "    uint16_t id = 493;",
           "    if (step == 2) id = 497;", "    peer.SendMessage(GamePacket(id, b), true);", "}",
@@ -770,8 +831,8 @@ TEST(SceneTextIds, TheServersSentIdsAreReadFromEachFormOfPacket) {
           "}"}},
     };
     std::vector<int> got;
-    for (const auto& [id, at] : SentIdsIn(files)) got.push_back(id);
-    EXPECT_EQ(got, (std::vector<int>{17, 23, 102, 103, 104, 105, 106, 253, 493, 497, 548}));
+    for (const auto& [id, at] : SentIdsIn(files, "GamePacket")) got.push_back(id);
+    EXPECT_EQ(got, (std::vector<int>{17, 23, 102, 103, 104, 105, 106, 253, 493, 497, 548, 3103}));
 }
 
 TEST(SceneTextIds, AnAnswersTextsAreGatheredThroughTheProtocolCodeIntoTheFunctionsItCalls) {
@@ -787,7 +848,7 @@ TEST(SceneTextIds, AnAnswersTextsAreGatheredThroughTheProtocolCodeIntoTheFunctio
     index.Add(DefinitionsIn("ui/Other.cpp", {"void Elsewhere() { Box(1000005); }", "void Helper() { Box(1000006); }"}));
     std::set<const Definition*> seen;
     std::map<int, std::string> where;
-    GatherAnswerIds(index, {"OnAnswer"}, "message 1", seen, where);
+    GatherAnswerIds(index, {"OnAnswer"}, "protocol/Table.cpp", "message 1", seen, where);
     std::vector<int> got;
     for (const auto& [id, at] : where) got.push_back(id);
     // The window's call of another file's function is not followed; its own helper is.
@@ -798,7 +859,7 @@ TEST(SceneTextIds, AnAnswersTextsAreGatheredThroughTheProtocolCodeIntoTheFunctio
 TEST(SceneTextIds, EveryTextTheAnswersToTheLocalServersMessagesShowIsInTheSampleStringTable) {
     std::vector<std::pair<std::string, std::vector<std::string>>> serverFiles;
     for (const fs::path& f : LocalServerFiles()) serverFiles.emplace_back(f.string(), LinesOf(f));
-    const std::map<int, std::string> sent = SentIdsIn(serverFiles);
+    const std::map<int, std::string> sent = SentIdsIn(serverFiles, "GamePacket");
     const DefinitionIndex& index = ClientDefinitions();
     const std::map<int, std::vector<std::string>> handlers = FieldHandlerNames(index);
     std::map<int, std::string> where;
@@ -811,10 +872,35 @@ TEST(SceneTextIds, EveryTextTheAnswersToTheLocalServersMessagesShowIsInTheSample
         bool found = false;
         for (const std::string& name : h->second) found = found || !index.Named(name).empty();
         EXPECT_TRUE(found) << "message " << id << " (sent at " << at << ") has no handler in the sources";
-        GatherAnswerIds(index, h->second, "message " + std::to_string(id), seen, where);
+        GatherAnswerIds(index, h->second, "protocol/FieldMessageTable.cpp", "message " + std::to_string(id), seen, where);
     }
     ASSERT_GT(answered, 0) << "no message of the local servers found a row of the dispatcher";
     ASSERT_FALSE(where.empty()) << "no text ids found under " << kSource;
+    ExpectReadableTexts(where);
+}
+
+TEST(SceneTextIds, EveryTextTheAnswersToTheLocalMessengersRepliesShowIsInTheSampleStringTable) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> serverFiles;
+    for (const fs::path& f : LocalServerFiles()) serverFiles.emplace_back(f.string(), LinesOf(f));
+    const std::map<int, std::string> sent = SentIdsIn(serverFiles, "MessengerRecord");
+    const DefinitionIndex& index = ClientDefinitions();
+    const MessengerReplyRows rows = MessengerReplyTables();
+    std::map<int, std::string> where;
+    std::set<const Definition*> seen;
+    int answered = 0;
+    for (const auto& [opcode, at] : sent) {
+        const std::string reply = "reply " + std::to_string(opcode);
+        if (const auto h = rows.handlers.find(opcode); h != rows.handlers.end()) {
+            ++answered;
+            EXPECT_FALSE(index.Named(h->second.first).empty()) << reply << " (sent at " << at << ") has no handler";
+            GatherAnswerIds(index, {h->second.first}, h->second.second, reply, seen, where);
+        } else if (const auto n = rows.notices.find(opcode); n != rows.notices.end()) {
+            ++answered;
+            for (const auto& [id, place] : n->second) where.emplace(id, reply + " via " + place);
+            GatherAnswerIds(index, {"RunNoticeRow"}, "protocol/MessengerReplies.cpp", reply, seen, where);
+        }
+    }
+    ASSERT_GT(answered, 0) << "no reply of the local messenger found a row of the messenger's tables";
     ExpectReadableTexts(where);
 }
 

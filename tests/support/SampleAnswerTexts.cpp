@@ -64,6 +64,37 @@ std::vector<std::pair<int32_t, std::string>> SampleAnswerTexts() {
         {1033001, "%s x %d"},
         // The event's join refused.
         {1065241, "The event is closed for now."},
+        // The messenger's replies. A chat room's entry refused: not now, a wrong password, the
+        // room gone, full, no new room, or any other reason; a refused invitation (its name); the
+        // members' level word.
+        {1010079, "You cannot enter now."},
+        {1043026, "Wrong room password."},
+        {1044052, "That room is gone."},
+        {1043016, "The room is full."},
+        {1043039, "No new room now."},
+        {1043017, "The room could not be entered."},
+        {1043009, "%s said no."},
+        {1044053, "Lv"},
+        // The answer to a guild applicant: the applicant gone, the guild full.
+        {1051108, "The applicant is gone."},
+        {1044051, "Your guild is full."},
+        // The meeting page's registration: registered, already registered, refused; ended, and a
+        // partner found with the question of changing to the partner's channel.
+        {1050920, "Your entry is registered."},
+        {1050921, "You are already registered."},
+        {1050952, "The registration was refused."},
+        {1050917, "Your registration has ended."},
+        {1050916, "A partner for your entry was found."},
+        {1050937, "%s waits on channel %d. Change to it?"},
+        // The letters the server writes itself: the guild's sender name, the letter paper's
+        // change, the level congratulations and the mentor academy's lines.
+        {1051171, "Your guild"},
+        {1032223, "Your letter paper has changed."},
+        {1022201, "Congratulations on reaching level 150!"},
+        {1022202, "Congratulations on reaching level 170!"},
+        {1050984, "%s has graduated (%d, %d)."},
+        {1050985, "Your academy reward: %d."},
+        {1050986, "%s gave you %d."},
     };
 }
 

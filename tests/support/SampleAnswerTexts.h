@@ -1,7 +1,8 @@
 #pragma once
 // The texts the client shows in answer to the field messages the local servers send: the
 // entry's notices, the route guide's lines, the pet's refusals, the map event's banners and
-// the answers of the quest, parcel, auction, cash shop, couple, divination and event messages.
+// the answers of the quest, parcel, auction, cash shop, couple, divination and event messages,
+// and the messenger's replies.
 #include <cstdint>
 #include <string>
 #include <utility>
