@@ -211,7 +211,8 @@ TEST(SampleNpcTalkRun, APurchaseFromThePedlarLiesInTheBagWithItsPictureAndName) 
     s += "drawn \"Short blade\" move 350 262\n+2 dump store\n+10 click 350 262\n+10 move 525 557\n+10 click 525 557\n";
     // Paid: the purse line; then Escape closes the store and leaves the bag open.
     s += "drawn \"You lost 1000 gold.\" move 1 1\n+2 dump bought\n+10 hold 27 1\n+100ms release 27 1\n";
-    s += "gone \"Pedlar's wares\" move 122 425\ndrawn \"Upgrade slots\" move 122 425\n+2 dump named\n+10 dump last\n";
+    // The blade's tooltip under the mouse: its name is drawn in the frame that draws its lines.
+    s += "gone \"Pedlar's wares\" move 122 425\ndrawn \"Short blade\" move 122 425\n+2 dump named\n+10 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplestore", s, &run));
     EXPECT_NE(run.served.find("store purchase: store key 51, article 5101, quantity 1: item 8100001 into page 1 cell 2"),
@@ -228,7 +229,10 @@ TEST(SampleNpcTalkRun, APurchaseFromThePedlarLiesInTheBagWithItsPictureAndName) 
     ASSERT_TRUE(fixture::ReadPng(run.dumps / "named.png", after));
     EXPECT_LT(LightPixelsNpcTalkRun(before, 104, 407, 141, 444), 5) << "the cell is empty before";
     EXPECT_GT(LightPixelsNpcTalkRun(after, 104, 407, 141, 444), 30) << "the blade's picture in its cell";
-    EXPECT_TRUE(DrawsNpcTalkRun(fixture::DrawnTexts(run.dumps, "named"), "Short blade")) << "its name under the mouse";
+    const std::vector<std::string> named = fixture::DrawnTexts(run.dumps, "named");
+    EXPECT_TRUE(DrawsNpcTalkRun(named, "Short blade")) << "its name under the mouse";
+    // The upgrade slots' label carries the blank before its number, as the attack's does.
+    EXPECT_TRUE(DrawsNpcTalkRun(named, "Upgrade slots ")) << "the label keeps its blank";
     // Each NPC in a figure of its own, where it stands: Tilda west of the elder, the pedlar east.
     plat::image::Bitmap figures;
     ASSERT_TRUE(fixture::ReadPng(run.dumps / "figures.png", figures));

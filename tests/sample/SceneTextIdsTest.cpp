@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -323,6 +326,581 @@ TEST(SceneTextIds, EveryTextOfTheWarDaysJoinIconIsInTheSampleStringTable) {
     // The refusals its helper is handed (a card box and a party line), and the hover text the
     // lobby icon's drawing formats with the applicants' count.
     for (int id : {1065195, 1010085, 1065191}) where.emplace(id, "the join icon's refusals and hover");
+    ExpectReadableTexts(where);
+}
+
+// The answers to the field messages the local servers send: each message's handler in the
+// dispatcher's table, the protocol code it calls, and the functions outside the protocol code
+// these call, with those functions' own helpers in their file. The messages are read from the
+// local servers' code, the handlers from the table, so a message a server starts sending brings
+// its handler's texts into the check.
+
+bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// A line of code with its string and character literals blanked and its comment cut.
+std::string CodeOnly(const std::string& line) {
+    std::string code;
+    code.reserve(line.size());
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '/' && i + 1 < line.size() && line[i + 1] == '/') break;
+        const bool quote = c == '"' || (c == '\'' && (code.empty() || !IsWordChar(code.back())));
+        code += c;
+        if (!quote) continue;
+        for (++i; i < line.size() && line[i] != c; ++i)
+            if (line[i] == '\\') ++i;
+        code += c;
+    }
+    return code;
+}
+
+// The names called in a line, each with its qualifiers (`MyStage::Apply`, `Show`), and the
+// first argument of each call as written.
+struct CodeCall {
+    std::string name, first;
+};
+std::vector<CodeCall> CallsIn(const std::string& code) {
+    std::vector<CodeCall> calls;
+    for (size_t i = 0; i < code.size(); ++i) {
+        if (code[i] != '(') continue;
+        size_t end = i;
+        while (end > 0 && code[end - 1] == ' ') --end;
+        size_t begin = end;
+        while (begin > 0 && (IsWordChar(code[begin - 1]) || code[begin - 1] == ':')) --begin;
+        if (begin == end || std::isdigit(static_cast<unsigned char>(code[begin]))) continue;
+        size_t argEnd = i + 1;
+        while (argEnd < code.size() && code[argEnd] != ',' && code[argEnd] != ')') ++argEnd;
+        std::string first = code.substr(i + 1, argEnd - i - 1);
+        first.erase(0, first.find_first_not_of(' '));
+        first.erase(first.find_last_not_of(' ') + 1);
+        calls.push_back({code.substr(begin, end - begin), first});
+    }
+    return calls;
+}
+
+std::string Unqualified(const std::string& name) {
+    const size_t at = name.rfind("::");
+    return at == std::string::npos ? name : name.substr(at + 2);
+}
+
+// A function defined in a source file: its name as written, its lines as they stand and with
+// only their code, and whether it is a template.
+struct Definition {
+    std::string file, name;
+    int line = 0;
+    std::vector<std::string> lines, code;
+    bool templated = false;
+};
+
+// The definitions of a file: a definition starts at the file's left edge (the namespaces' bodies
+// are not indented) with a call-like head that is not a declaration, and ends at the next line
+// that starts with its closing brace.
+std::vector<Definition> DefinitionsIn(const std::string& file, const std::vector<std::string>& lines) {
+    static const std::set<std::string> notHeads = {"namespace", "struct", "class", "enum", "union", "using",
+                                                   "typedef", "template", "return", "static_assert", "extern"};
+    std::vector<Definition> defs;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string code = CodeOnly(lines[i]);
+        if (code.empty() || !(std::isalpha(static_cast<unsigned char>(code[0])) || code[0] == '_' || code[0] == '~'))
+            continue;
+        size_t word = 0;
+        while (word < code.size() && IsWordChar(code[word])) ++word;
+        const size_t paren = code.find('(');
+        const size_t last = code.find_last_not_of(' ');
+        if (notHeads.count(code.substr(0, word)) || paren == std::string::npos || code[last] == ';' ||
+            code.substr(0, paren).find('=') != std::string::npos)
+            continue;
+        const std::vector<CodeCall> head = CallsIn(code.substr(0, paren + 1));
+        if (head.empty()) continue;
+        Definition d{file, head.front().name, static_cast<int>(i) + 1, {}, {}, i > 0 && lines[i - 1].rfind("template", 0) == 0};
+        size_t end = i;
+        if (code[last] != '}')
+            while (end + 1 < lines.size() && lines[end].rfind('}', 0) != 0) ++end;
+        for (size_t k = i; k <= end; ++k) {
+            d.lines.push_back(lines[k]);
+            d.code.push_back(CodeOnly(lines[k]));
+        }
+        defs.push_back(std::move(d));
+        i = end;
+    }
+    return defs;
+}
+
+std::vector<std::string> LinesOf(const fs::path& f) {
+    std::ifstream in(f);
+    EXPECT_TRUE(in) << f;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The definitions by their unqualified names.
+class DefinitionIndex {
+public:
+    void Add(std::vector<Definition> defs) {
+        for (Definition& d : defs) m_all.push_back(std::make_unique<Definition>(std::move(d)));
+        m_byName.clear();
+        for (const auto& d : m_all) m_byName[Unqualified(d->name)].push_back(d.get());
+    }
+    // A name a table gives: every definition of it (a qualified one only those so qualified).
+    std::vector<const Definition*> Named(const std::string& name) const {
+        if (name.find("::") != std::string::npos) return Resolve(name, "");
+        const auto it = m_byName.find(name);
+        return it == m_byName.end() ? std::vector<const Definition*>{} : it->second;
+    }
+    // What a call means: a qualified name the definitions so qualified; a plain name its one
+    // definition, or, where the name has several, those in the calling file.
+    std::vector<const Definition*> Resolve(const std::string& call, const std::string& fromFile) const {
+        const auto it = m_byName.find(Unqualified(call));
+        if (it == m_byName.end()) return {};
+        std::vector<const Definition*> found;
+        const bool qualified = call.find("::") != std::string::npos;
+        for (const Definition* d : it->second) {
+            const bool named = d->name.size() >= call.size() &&
+                               d->name.compare(d->name.size() - call.size(), call.size(), call) == 0;
+            if (qualified ? named : (it->second.size() == 1 || d->file == fromFile)) found.push_back(d);
+        }
+        return found;
+    }
+    bool Defines(const std::string& name) const { return m_byName.count(Unqualified(name)) != 0; }
+
+private:
+    std::vector<std::unique_ptr<Definition>> m_all;
+    std::map<std::string, std::vector<const Definition*>> m_byName;
+};
+
+bool HasSixDigits(const std::string& code) {
+    int run = 0;
+    for (char c : code)
+        if ((run = std::isdigit(static_cast<unsigned char>(c)) ? run + 1 : 0) == 6) return true;
+    return false;
+}
+
+bool InProtocol(const std::string& file) { return file.rfind("protocol/", 0) == 0; }
+
+// The text ids of a handler's code, each with the first place that asks for it: the protocol
+// code follows every call it makes; code outside it only its own file's helpers. `table` is the
+// file of the table that names the handlers.
+void GatherAnswerIds(const DefinitionIndex& index, const std::vector<std::string>& roots, const std::string& table,
+                     const std::string& message, std::set<const Definition*>& seen, std::map<int, std::string>& where) {
+    std::vector<const Definition*> todo;
+    // A handler the table names is the one its file sees, or, where that file has none of that
+    // name, every one.
+    for (const std::string& r : roots) {
+        std::vector<const Definition*> named = index.Resolve(r, table);
+        if (named.empty()) named = index.Named(r);
+        todo.insert(todo.end(), named.begin(), named.end());
+    }
+    while (!todo.empty()) {
+        const Definition* d = todo.back();
+        todo.pop_back();
+        if (!seen.insert(d).second) continue;
+        for (size_t k = 0; k < d->lines.size(); ++k)
+            for (int id : HasSixDigits(d->code[k]) ? IdsInWindowLine(d->lines[k]) : std::vector<int>{})
+                where.emplace(id, message + " via " + d->file + ":" + std::to_string(d->line + static_cast<int>(k)));
+        for (size_t k = 1; k < d->code.size(); ++k)
+            for (const CodeCall& c : CallsIn(d->code[k]))
+                for (const Definition* callee : index.Resolve(c.name, d->file))
+                    if (InProtocol(d->file) || callee->file == d->file) todo.push_back(callee);
+    }
+}
+
+// The message ids a server's code sends: a message built by `builder` (GamePacket for the field
+// connection, MessengerRecord for the messenger) with a literal id or a named one, through a
+// function that takes the id and hands it on to a builder (called with one), or through a local
+// id a function sets or counts through before it builds its message.
+std::map<int, std::string> SentIdsIn(const std::vector<std::pair<std::string, std::vector<std::string>>>& files,
+                                     const std::string& builder) {
+    std::vector<Definition> defs;
+    std::map<std::string, std::map<std::string, std::vector<int>>> named;  // file -> name -> values
+    static const std::regex constant(R"(\b(k\w+)\s*(?:\[\s*\d*\s*\])?\s*=\s*(\{[\d,\s]+\}|\d+))");
+    static const std::regex number(R"(\d+)");
+    for (const auto& [file, lines] : files) {
+        std::vector<Definition> own = DefinitionsIn(file, lines);
+        defs.insert(defs.end(), own.begin(), own.end());
+        for (const std::string& line : lines) {
+            const std::string code = CodeOnly(line);
+            if (code.find(" k") == std::string::npos || code.find('=') == std::string::npos) continue;
+            for (std::sregex_iterator it(code.begin(), code.end(), constant), end; it != end; ++it) {
+                const std::string values = (*it)[2].str();
+                std::vector<int>& v = named[file][(*it)[1].str()];
+                for (std::sregex_iterator n(values.begin(), values.end(), number), e; n != e; ++n)
+                    v.push_back(std::stoi(n->str()));
+            }
+        }
+    }
+    // The builders: the given one and every function taking a message id that hands it on to one.
+    std::set<std::string> builders = {builder};
+    static const std::regex idParameter(R"(\buint16_t\s+id\b)");
+    static const std::regex wordParameter(R"(\buint16_t\s+(\w+))");
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const Definition& d : defs) {
+            std::smatch m;
+            if (builders.count(d.name) || !std::regex_search(d.code.front(), m, wordParameter)) continue;
+            const std::string parameter = m[1].str();
+            for (const std::string& code : d.code)
+                for (const CodeCall& c : CallsIn(code))
+                    if (builders.count(Unqualified(c.name)) && c.first == parameter && builders.insert(d.name).second)
+                        grown = true;
+        }
+    }
+    std::map<int, std::string> sent;
+    for (const auto& [file, lines] : files) {
+        const std::string name = fs::path(file).filename().string();
+        for (size_t n = 0; n < lines.size(); ++n)
+            for (const CodeCall& c : CallsIn(CodeOnly(lines[n]))) {
+                if (!builders.count(Unqualified(c.name)) || c.first.empty()) continue;
+                const std::string at = name + ":" + std::to_string(n + 1);
+                const bool literal = std::all_of(c.first.begin(), c.first.end(),
+                                                 [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); });
+                if (literal) {
+                    sent.emplace(std::stoi(c.first), at);
+                } else {
+                    const std::string key = c.first.substr(0, c.first.find('['));
+                    const auto f = named.find(file);
+                    if (f != named.end() && f->second.count(key))
+                        for (int id : f->second.at(key)) sent.emplace(id, at);
+                }
+            }
+    }
+    // A function that builds its packet with an id of its own: the values it gives that id.
+    static const std::regex setId(R"(\bid\s*=\s*(\d+)\s*;)");
+    static const std::regex countedId(R"(\bid\s*=\s*(\d+)\s*;\s*id\s*<=\s*(\d+))");
+    for (const Definition& d : defs) {
+        if (std::regex_search(d.code.front(), idParameter)) continue;
+        bool builds = false;
+        for (const std::string& code : d.code)
+            for (const CodeCall& c : CallsIn(code)) builds = builds || (builders.count(Unqualified(c.name)) && c.first == "id");
+        if (!builds) continue;
+        const std::string at = fs::path(d.file).filename().string() + ":" + std::to_string(d.line);
+        for (const std::string& code : d.code) {
+            std::smatch m;
+            if (std::regex_search(code, m, countedId))
+                for (int id = std::stoi(m[1].str()); id <= std::stoi(m[2].str()); ++id) sent.emplace(id, at);
+            else if (std::regex_search(code, m, setId))
+                sent.emplace(std::stoi(m[1].str()), at);
+        }
+    }
+    return sent;
+}
+
+const fs::path kTests = kSource.parent_path() / "tests";
+
+// The local servers' code: the tool and the support files it is built with (each support header
+// it reaches, that header's own source, and a source without a header of its own that includes
+// a reached header).
+std::vector<fs::path> LocalServerFiles() {
+    static const std::regex include(R"re(^\s*#\s*include\s+"support/([^"]+)")re");
+    const fs::path support = kTests / "support";
+    auto includes = [&](const fs::path& f) {
+        std::set<std::string> names;
+        std::ifstream in(f);
+        std::smatch m;
+        for (std::string line; std::getline(in, line);)
+            if (std::regex_search(line, m, include)) names.insert(m[1].str());
+        return names;
+    };
+    std::vector<fs::path> headerless;
+    std::map<fs::path, std::set<std::string>> headerlessIncludes;
+    for (const auto& e : fs::directory_iterator(support))
+        if (e.path().extension() == ".cpp" && !fs::exists(fs::path(e.path()).replace_extension(".h"))) {
+            headerless.push_back(e.path());
+            headerlessIncludes[e.path()] = includes(e.path());
+        }
+    const fs::path tool = kSource.parent_path() / "tools" / "local_servers.cpp";
+    std::set<fs::path> needed = {tool};
+    std::set<std::string> seen;
+    std::set<std::string> todoSet = includes(tool);
+    std::vector<std::string> todo(todoSet.begin(), todoSet.end());
+    auto need = [&](const fs::path& cpp) {
+        if (!needed.insert(cpp).second) return;
+        for (const std::string& h : includes(cpp)) todo.push_back(h);
+    };
+    while (!todo.empty()) {
+        const std::string h = todo.back();
+        todo.pop_back();
+        if (!seen.insert(h).second) continue;
+        if (fs::exists(support / h))
+            for (const std::string& more : includes(support / h)) todo.push_back(more);
+        const fs::path own = (support / h).replace_extension(".cpp");
+        if (fs::exists(own)) need(own);
+        for (const fs::path& c : headerless)
+            if (headerlessIncludes[c].count(h)) need(c);
+    }
+    return {needed.begin(), needed.end()};
+}
+
+// The message ids of the records the code names: the record table's rows and the records
+// declared with an id of their own; and the protocol headers' named message ids.
+std::map<std::string, int> NamedMessageIds() {
+    std::map<std::string, int> ids;
+    std::smatch m;
+    static const std::regex row(R"(^VD_RECORD\((\d+),\s*\d+,\s*\w+,\s*(\w+))");
+    static const std::regex record(R"(^struct (PKT_\w+)\b[^;]*$)");
+    static const std::regex gameRecord(R"(^struct (PKT_\w+) : GameRecord<(\d+),)");
+    static const std::regex ownId(R"(\bkId = (\d+))");
+    static const std::regex namedId(R"(\bconstexpr\s+\w+\s+(k\w+Id)\s*=\s*(\d+)\s*;)");
+    for (const std::string& line : LinesOf(kSource / "net" / "PacketRecordTable.inc"))
+        if (std::regex_search(line, m, row)) ids[m[2].str()] = std::stoi(m[1].str());
+    for (const auto& e : fs::recursive_directory_iterator(kSource)) {
+        if (e.path().extension() != ".h") continue;
+        const std::vector<std::string> lines = LinesOf(e.path());
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].find("constexpr") != std::string::npos && std::regex_search(lines[i], m, namedId))
+                ids[m[1].str()] = std::stoi(m[2].str());
+            if (lines[i].rfind("struct PKT_", 0) != 0) continue;
+            if (std::regex_search(lines[i], m, gameRecord)) ids[m[1].str()] = std::stoi(m[2].str());
+            if (!std::regex_search(lines[i], m, record)) continue;
+            const std::string name = m[1].str();
+            for (size_t k = i + 1; k < lines.size() && k <= i + 2; ++k)
+                if (std::regex_search(lines[k], m, ownId)) ids[name] = std::stoi(m[1].str());
+        }
+    }
+    return ids;
+}
+
+// The dispatcher's rows: each handled message id with the names its row gives. A name the
+// table's own file defines (a row's form, a wrapper) brings the names of its body; the rows the
+// stage applies itself take their methods from the stage's table; relayed datagrams and ignored
+// ids have no handler here.
+std::map<int, std::vector<std::string>> FieldHandlerNames(const DefinitionIndex& index) {
+    const fs::path tableFile = kSource / "protocol" / "FieldMessageTable.cpp";
+    const std::vector<std::string> lines = LinesOf(tableFile);
+    const std::vector<Definition> own = DefinitionsIn("protocol/FieldMessageTable.cpp", lines);
+    const std::map<std::string, int> named = NamedMessageIds();
+    static const std::regex identifier(R"((?:\w+::)*\w+)");
+    auto namesIn = [&](const std::string& code) {
+        std::vector<std::string> names;
+        for (std::sregex_iterator it(code.begin(), code.end(), identifier), end; it != end; ++it) names.push_back(it->str());
+        return names;
+    };
+    // The names the table's templates take as parameters (a row's form or a wrapper takes its
+    // handler as one).
+    std::set<std::string> parameters;
+    for (const std::string& line : lines)
+        if (line.rfind("template", 0) == 0)
+            for (const std::string& n : namesIn(line)) parameters.insert(n);
+    // The functions a row names: its handler, and what the row's forms and wrappers (the table's
+    // own templates) name in turn.
+    auto expand = [&](std::vector<std::string> names) {
+        std::set<std::string> all, forms;
+        while (!names.empty()) {
+            const std::string n = names.back();
+            names.pop_back();
+            if (parameters.count(n) || !index.Defines(n) || !all.insert(n).second) continue;
+            for (const Definition& d : own) {
+                if (!d.templated || d.name != Unqualified(n)) continue;
+                forms.insert(n);
+                for (size_t k = 1; k < d.code.size(); ++k)
+                    for (const std::string& more : namesIn(d.code[k])) names.push_back(more);
+            }
+        }
+        std::vector<std::string> handlers;
+        std::set_difference(all.begin(), all.end(), forms.begin(), forms.end(), std::back_inserter(handlers));
+        return handlers;
+    };
+    std::map<int, std::string> stageMethods;
+    static const std::regex stageRow(R"(^\s*\{(\d+),\s*\d+,\s*\d+,\s*&(MyStage::\w+)\})");
+    std::smatch m;
+    for (const std::string& line : LinesOf(kSource / "stage" / "MyStageMethods.h"))
+        if (std::regex_search(line, m, stageRow)) stageMethods[std::stoi(m[1].str())] = m[2].str();
+
+    std::map<int, std::vector<std::string>> handlers;
+    static const std::regex several(R"(\b(StageRow|CashCatalogueRow)<(\d+))");
+    static const std::regex leadingId(R"(^\s*\{\s*(\d+|k\w+)\s*,)");
+    static const std::regex templateId(R"(<\s*(\d+)\s*[,>])");
+    static const std::regex recordName(R"(\b(PKT_\w+))");
+    static const std::regex unhandled(R"(^\s*(?:Ignored|RelayedUdp)\()");
+    size_t i = 0;
+    while (i < lines.size() && lines[i].find("FieldMessageRow kRows[]") == std::string::npos) ++i;
+    std::string entry;
+    int depth = 0;
+    for (++i; i < lines.size() && lines[i].rfind("};", 0) != 0; ++i) {
+        const std::string code = CodeOnly(lines[i]);
+        if (code.find_first_not_of(' ') == std::string::npos) continue;
+        if (entry.empty() && std::regex_search(code, m, unhandled)) continue;
+        if (entry.empty() && std::regex_search(code, m, several)) {
+            for (std::sregex_iterator it(code.begin(), code.end(), several), end; it != end; ++it) {
+                const int id = std::stoi((*it)[2].str());
+                handlers[id] = (*it)[1].str() == "StageRow" ? std::vector<std::string>{stageMethods[id]}
+                                                            : expand({(*it)[1].str()});
+            }
+            continue;
+        }
+        entry += code + " ";
+        for (char c : code) depth += (c == '(' || c == '{') - (c == ')' || c == '}');
+        const size_t last = code.find_last_not_of(' ');
+        if (depth != 0 || code[last] != ',') continue;
+        int id = -1;
+        if (std::regex_search(entry, m, leadingId) || std::regex_search(entry, m, templateId)) {
+            const std::string v = m[1].str();
+            id = std::isdigit(static_cast<unsigned char>(v[0])) ? std::stoi(v) : (named.count(v) ? named.at(v) : -1);
+        } else if (std::regex_search(entry, m, recordName) && named.count(m[1].str())) {
+            id = named.at(m[1].str());
+        }
+        EXPECT_NE(id, -1) << "no message id in the row " << entry;
+        if (id != -1) handlers[id] = expand(namesIn(entry));
+        entry.clear();
+    }
+    return handlers;
+}
+
+// The messenger's replies: each opcode with the handler its row names in the guild's and the
+// community's tables (with the table's file), and, for a reply that only shows a notice chosen
+// by its code, the texts of its row.
+struct MessengerReplyRows {
+    std::map<int, std::pair<std::string, std::string>> handlers;
+    std::map<int, std::map<int, std::string>> notices;
+};
+MessengerReplyRows MessengerReplyTables() {
+    static const std::regex handlerRow(R"(\{(\d{4}),\s*[^,{}]+,\s*(\w+)\})");
+    static const std::regex rowStart(R"(^\s*\{(\d{4}),)");
+    static const std::regex text(R"((?:^|[^\w.])(\d{6,8})(?![\w.]))");
+    MessengerReplyRows rows;
+    for (const auto& e : fs::directory_iterator(kSource / "protocol")) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("Messenger", 0) != 0 || e.path().extension() != ".cpp") continue;
+        const std::string file = "protocol/" + name;
+        const std::vector<std::string> lines = LinesOf(e.path());
+        bool handlers = false, notices = false;
+        int opcode = -1;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const std::string code = CodeOnly(lines[i]);
+            if (code.find("HandlerRow k") != std::string::npos && code.find("[] = {") != std::string::npos) {
+                handlers = true;
+                continue;
+            }
+            if (code.find("std::vector<NoticeRow> rows = {") != std::string::npos) {
+                notices = true;
+                continue;
+            }
+            const size_t first = code.find_first_not_of(' ');
+            if (first != std::string::npos && code.compare(first, 2, "};") == 0) {
+                handlers = notices = false;
+                continue;
+            }
+            std::smatch m;
+            if (handlers)
+                for (std::sregex_iterator it(code.begin(), code.end(), handlerRow), end; it != end; ++it)
+                    rows.handlers[std::stoi((*it)[1].str())] = {(*it)[2].str(), file};
+            if (!notices) continue;
+            if (std::regex_search(code, m, rowStart)) opcode = std::stoi(m[1].str());
+            for (std::sregex_iterator it(code.begin(), code.end(), text), end; it != end; ++it)
+                rows.notices[opcode].emplace(std::stoi((*it)[1].str()), file + ":" + std::to_string(i + 1));
+        }
+    }
+    return rows;
+}
+
+// Every definition of the client's sources.
+const DefinitionIndex& ClientDefinitions() {
+    static const DefinitionIndex index = [] {
+        DefinitionIndex built;
+        std::vector<Definition> all;
+        for (const auto& e : fs::recursive_directory_iterator(kSource)) {
+            if (e.path().extension() != ".cpp") continue;
+            std::vector<Definition> defs = DefinitionsIn(fs::relative(e.path(), kSource).string(), LinesOf(e.path()));
+            all.insert(all.end(), std::make_move_iterator(defs.begin()), std::make_move_iterator(defs.end()));
+        }
+        built.Add(std::move(all));
+        return built;
+    }();
+    return index;
+}
+
+TEST(SceneTextIds, TheServersSentIdsAreReadFromEachFormOfPacket) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> files = {
+        {"Builders.cpp",
+         {"PeerBytes ByteResultPacket(uint16_t id, uint16_t length, uint8_t value) {",
+          "    std::vector<uint8_t> body(length, 0);", "    return GamePacket(id, body);", "}",
+          "PeerBytes TextResult(uint16_t id, int value) { return ByteResultPacket(id, 16, value); }",
+          "PeerBytes ListPacket(uint16_t kind, size_t size) {", "    return GamePacket(kind, Body(size));", "}",
+          "PeerBytes SizeOf(uint16_t id) { return Bytes(id); }"}},
+        {"Server.cpp",
+         {"constexpr uint16_t kNameCheck = 252, kNameCheckAnswer = 253;", "constexpr uint16_t kPages[] = {102, 103};",
+          "void Serve(Peer& peer) {", "    peer.SendMessage(GamePacket(23, body));",
+          "    peer.SendMessage(GamePacket(kNameCheckAnswer, Result(1)), true);",
+          "    peer.SendMessage(GamePacket(kPages[page - 1], m.Bytes()), true);",
+          "    peer.SendMessage(ByteResultPacket(548, 16, 1));", "    peer.SendMessage(TextResult(17, 2));",
+          "    peer.SendMessage(ListPacket(3103, 20));",
+          "    if (id != kNameCheck) return;  // GamePacket(999, b) in a comment",
+          "    peer.SendMessage(SizeOf(777));", "}", "void Quiz(Peer& peer) {", "    uint16_t id = 493;",
+          "    if (step == 2) id = 497;", "    peer.SendMessage(GamePacket(id, b), true);", "}",
+          "Packets Road() {", "    for (uint16_t id = 104; id <= 106; ++id) road.push_back(GamePacket(id, Page(id)));",
+          "}"}},
+    };
+    std::vector<int> got;
+    for (const auto& [id, at] : SentIdsIn(files, "GamePacket")) got.push_back(id);
+    EXPECT_EQ(got, (std::vector<int>{17, 23, 102, 103, 104, 105, 106, 253, 493, 497, 548, 3103}));
+}
+
+TEST(SceneTextIds, AnAnswersTextsAreGatheredThroughTheProtocolCodeIntoTheFunctionsItCalls) {
+    DefinitionIndex index;
+    index.Add(DefinitionsIn("protocol/Answers.cpp",
+                            {"void OnAnswer(const PKT_SC_1& r) {", "    if (r.code == 1) return Refuse();",
+                             "    g_Window.ShowResult(r.code);", "}", "void Refuse() { Notice(1000001); }",
+                             "void OnOther(const PKT_SC_2& r) { Notice(1000009); }"}));
+    index.Add(DefinitionsIn("ui/Window.cpp",
+                            {"void Window::ShowResult(int code) {", "    Box(code == 2 ? 1000002 : 1000003);",
+                             "    Helper();", "    Elsewhere();", "}", "static void Helper() { ShowLine(1000004); }",
+                             "void Render() { Text(1000008); }"}));
+    index.Add(DefinitionsIn("ui/Other.cpp", {"void Elsewhere() { Box(1000005); }", "void Helper() { Box(1000006); }"}));
+    std::set<const Definition*> seen;
+    std::map<int, std::string> where;
+    GatherAnswerIds(index, {"OnAnswer"}, "protocol/Table.cpp", "message 1", seen, where);
+    std::vector<int> got;
+    for (const auto& [id, at] : where) got.push_back(id);
+    // The window's call of another file's function is not followed; its own helper is.
+    EXPECT_EQ(got, (std::vector<int>{1000001, 1000002, 1000003, 1000004}));
+    EXPECT_EQ(where[1000002], "message 1 via ui/Window.cpp:2");
+}
+
+TEST(SceneTextIds, EveryTextTheAnswersToTheLocalServersMessagesShowIsInTheSampleStringTable) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> serverFiles;
+    for (const fs::path& f : LocalServerFiles()) serverFiles.emplace_back(f.string(), LinesOf(f));
+    const std::map<int, std::string> sent = SentIdsIn(serverFiles, "GamePacket");
+    const DefinitionIndex& index = ClientDefinitions();
+    const std::map<int, std::vector<std::string>> handlers = FieldHandlerNames(index);
+    std::map<int, std::string> where;
+    std::set<const Definition*> seen;
+    int answered = 0;
+    for (const auto& [id, at] : sent) {
+        const auto h = handlers.find(id);
+        if (h == handlers.end()) continue;  // another connection's message, or a relayed datagram
+        ++answered;
+        bool found = false;
+        for (const std::string& name : h->second) found = found || !index.Named(name).empty();
+        EXPECT_TRUE(found) << "message " << id << " (sent at " << at << ") has no handler in the sources";
+        GatherAnswerIds(index, h->second, "protocol/FieldMessageTable.cpp", "message " + std::to_string(id), seen, where);
+    }
+    ASSERT_GT(answered, 0) << "no message of the local servers found a row of the dispatcher";
+    ASSERT_FALSE(where.empty()) << "no text ids found under " << kSource;
+    ExpectReadableTexts(where);
+}
+
+TEST(SceneTextIds, EveryTextTheAnswersToTheLocalMessengersRepliesShowIsInTheSampleStringTable) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> serverFiles;
+    for (const fs::path& f : LocalServerFiles()) serverFiles.emplace_back(f.string(), LinesOf(f));
+    const std::map<int, std::string> sent = SentIdsIn(serverFiles, "MessengerRecord");
+    const DefinitionIndex& index = ClientDefinitions();
+    const MessengerReplyRows rows = MessengerReplyTables();
+    std::map<int, std::string> where;
+    std::set<const Definition*> seen;
+    int answered = 0;
+    for (const auto& [opcode, at] : sent) {
+        const std::string reply = "reply " + std::to_string(opcode);
+        if (const auto h = rows.handlers.find(opcode); h != rows.handlers.end()) {
+            ++answered;
+            EXPECT_FALSE(index.Named(h->second.first).empty()) << reply << " (sent at " << at << ") has no handler";
+            GatherAnswerIds(index, {h->second.first}, h->second.second, reply, seen, where);
+        } else if (const auto n = rows.notices.find(opcode); n != rows.notices.end()) {
+            ++answered;
+            for (const auto& [id, place] : n->second) where.emplace(id, reply + " via " + place);
+            GatherAnswerIds(index, {"RunNoticeRow"}, "protocol/MessengerReplies.cpp", reply, seen, where);
+        }
+    }
+    ASSERT_GT(answered, 0) << "no reply of the local messenger found a row of the messenger's tables";
     ExpectReadableTexts(where);
 }
 

@@ -15,6 +15,7 @@
 #include "support/SampleKeyTexts.h"
 #include "support/SampleStatTexts.h"
 #include "support/SampleNoticeTexts.h"
+#include "support/SampleAnswerTexts.h"
 #include "support/SampleHudTipTexts.h"
 #include "support/SampleListNameTexts.h"
 #include "support/SampleVLKeeperTexts.h"
@@ -93,6 +94,7 @@ std::vector<std::pair<int32_t, std::string>> SampleTexts() {
     for (auto& t : SampleKeyTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleStatTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleNoticeTexts()) shown.push_back(std::move(t));
+    for (auto& t : SampleAnswerTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleHudTipTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleListNameTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleShopButtonTexts()) shown.push_back(std::move(t));
