@@ -100,7 +100,7 @@ R Toggle(SkillCall& c) {
     return RunToggle(c, block3 ? 1015439 : 1015438, row2 ? 2 : 1);
 }
 
-R Place4Stance(SkillCall& c) { return Stance(c, c.JobFits() && !c.me.m_bStanceB, 2660); }
+R Place4Stance(SkillCall& c) { return Stance(c, c.JobFits() && !c.me.m_Server.abAura[1], 2660); }
 
 R StrikeCase(SkillCall& c) {
     const Row* r = FindRow(std::begin(kRows), std::end(kRows), c.Id());

@@ -44,7 +44,7 @@ constexpr Row kRows[] = {
 };
 static_assert(SortedById(kRows), "the rows are sorted by id");
 
-R Place1Stance(SkillCall& c) { return Stance(c, JobDFits(c) && !c.me.m_bStanceA, 2671); }
+R Place1Stance(SkillCall& c) { return Stance(c, JobDFits(c) && !c.me.m_Server.abAura[0], 2671); }
 
 R StrikeCase(SkillCall& c) {
     const Row* r = FindRow(std::begin(kRows), std::end(kRows), c.Id());

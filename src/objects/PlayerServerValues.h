@@ -3,7 +3,8 @@
 // alike): the first state flag with the two state floats (the second flag is the player's 2626
 // aura flag), the first gauge byte with the skill it names, the three aura flags, the guard,
 // display and shield values, and the local player's stance skill with its end flag. The
-// drawing and the skills read them; a reset player holds these defaults again.
+// drawing and the skills read them (the first two auras are the stances of messages 779 and 842,
+// each of which bars the other job line's stances); a reset player holds these defaults again.
 #include <cstdint>
 
 struct PlayerServerValues {

@@ -178,8 +178,6 @@ struct LocalPlayerSkillFields {
     int16_t m_sBlockTime = 0;         // how long m_cBlockState lasts
     uint8_t m_bSettled = 0;           // a landing strike has ended on the ground
     int32_t m_nProjectileKind = 0;    // the projectile the running shot fires
-    // The two stances the field server's stance messages set; each bars the other line's stances.
-    uint8_t m_bStanceA = 0, m_bStanceB = 0;
     // The soul's extra strike of the last soul skill: its amount and kind (the soul's element
     // + 4; -1 none).
     int32_t m_nSoulStrikeValue = 0;

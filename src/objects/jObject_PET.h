@@ -96,17 +96,9 @@ public:
     void ChooseSay2();
 
     // --- small accessors --------------------------------------------------------------------
-    // The experience and the two further bonus values the pet windows show.
+    // The experience the pet windows show.
     int32_t GetExp() const { return m_nExp; }
-    uint16_t GetBonus1() const { return m_wBonus1; }
-    int32_t GetBonus2() const { return m_nBonus2; }
     int32_t m_nExp = 0;
-    uint16_t m_wBonus1 = 0;
-    int32_t m_nBonus2 = 0;
-    // The second pool's pet window shows these: the base bonus with the pet item's bonus added and
-    // the seven values of the pet's second-pool record. No message is known to carry them.
-    int32_t m_nBaseBonus = 0;
-    int32_t m_anSecondRecord[7] = {};
     void SetLoopCount(int n) { m_nLoopCount = n < 0 ? 0 : n; }
     int GetLoopCount() const { return m_nLoopCount; }
     void SetActionTimer(int n);

@@ -130,9 +130,9 @@ struct GuildWarValues {
     char16_t szOwnName[20] = {};
     char16_t szOpponent[20] = {};
     int nOpponentValue = 0;
-    // What the war buttons test that no reply carries: the companion count of war state 3, the
-    // second war state (2 or more refuses an expulsion) and the war-busy flag.
-    int32_t nCompanionCount = 0, nSecondState = 0;
+    // What the war buttons test that no reply carries: the companion count of war state 3 and the
+    // war-busy flag.
+    int32_t nCompanionCount = 0;
     uint8_t bWarBusy = 0;
     // Clears what a lost connection ends.
     void Reset() { *this = GuildWarValues(); }

@@ -114,13 +114,9 @@ void DrawSecondPet(CGUIStatic& s, const StaticOrigin& o, jObject_PET& pet) {
     case 19302: Centred(o.x - 43, o.y, FormatSafe(u"%d", {int64_t{pet.GetLevel()}}).c_str()); return;
     case 19303: Centred(o.x - 27, o.y, Percent(pet.m_nHP.Get(), pet.m_nMaxHP.Get(), 1, false).c_str()); return;
     case 19304: Centred(o.x - 27, o.y + 1, Percent(pet.m_nGauge, pet.m_nGaugeMax, 2, true).c_str()); return;
-    case 19307: Centred(o.x + 15, o.y - 1, FormatSafe(u"+%d", {int64_t{pet.GetBonus1()}}).c_str()); return;
-    case 19306: Centred(o.x + 15, o.y - 1, FormatSafe(u"+%d", {int64_t{pet.m_nBaseBonus}}).c_str()); return;
-    case 19308: Centred(o.x + 15, o.y - 1, FormatSafe(u"+%d", {int64_t{pet.GetBonus2()}}).c_str()); return;
-    default:
-        if (s.m_nID >= 19309 && s.m_nID <= 19315)
-            Centred(o.x + 15, o.y - 1, FormatSafe(u"+%d", {int64_t{pet.m_anSecondRecord[s.m_nID - 19309]}}).c_str());
-        return;
+    // 19306-19315 would show the base bonus, the two further bonuses and the seven values of the
+    // pet's second-pool record; no message carries any of them, so they show nothing.
+    default: return;
     }
 }
 

@@ -24,7 +24,7 @@ protected:
         g_MyInfoState.m_aEquip[0].nItemID = 8040005;  // a gun: the shots spend ammunition
     }
     void TearDown() override {
-        me.m_bStanceA = me.m_bStanceB = 0;
+        me.m_Server.abAura[0] = me.m_Server.abAura[1] = 0;
         me.m_cSpecialMode = 0;
         for (auto& row : g_QuickSlots)
             for (QuickSlotEntry& slot : row) slot.Reset();
@@ -245,12 +245,12 @@ TEST_F(SkillJob5, TheDash220PresetsEntry0AndTheNearestTargetLeavesItsDistance) {
 
 TEST_F(SkillJob5, ThePlace4StancesCastAndRefuseWhileStanceBIsOn) {
     for (int id : {51104, 52604, 53504}) ExpectStance(id, 2660);
-    me.m_bStanceA = 1;
+    me.m_Server.abAura[0] = 1;
     EXPECT_TRUE(Execute(Rows(51304))) << "stance A does not matter";
-    me.m_bStanceA = 0;
-    me.m_bStanceB = 1;
+    me.m_Server.abAura[0] = 0;
+    me.m_Server.abAura[1] = 1;
     EXPECT_FALSE(Execute(Rows(51304)));
-    me.m_bStanceB = 0;
+    me.m_Server.abAura[1] = 0;
     SkillDataRec other = Rows(53404);
     other.b1 = 2;
     EXPECT_FALSE(Execute(other)) << "another job";

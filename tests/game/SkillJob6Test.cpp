@@ -13,7 +13,7 @@ using skillstrike::Rows;
 class SkillJob6 : public skillstrike::SkillStrikeTest {
 protected:
     void TearDown() override {
-        me.m_bStanceA = me.m_bStanceB = 0;
+        me.m_Server.abAura[0] = me.m_Server.abAura[1] = 0;
         SkillStrikeTest::TearDown();
     }
 };
@@ -87,12 +87,12 @@ TEST_F(SkillJob6, Only63403AddsTheStanceBonusAndSearches) {
 
 TEST_F(SkillJob6, ThePlace1StancesCastAndRefuseWhileStanceAIsOn) {
     for (int id : {61101, 62601, 63501}) ExpectStance(id, 2671);
-    me.m_bStanceB = 1;
+    me.m_Server.abAura[1] = 1;
     EXPECT_TRUE(Execute(Rows(61301))) << "stance B does not matter";
-    me.m_bStanceB = 0;
-    me.m_bStanceA = 1;
+    me.m_Server.abAura[1] = 0;
+    me.m_Server.abAura[0] = 1;
     EXPECT_FALSE(Execute(Rows(61301)));
-    me.m_bStanceA = 0;
+    me.m_Server.abAura[0] = 0;
     g_MyInfoState.m_cField05 = 4;
     EXPECT_FALSE(Execute(Rows(63401))) << "another fourth job code";
 }

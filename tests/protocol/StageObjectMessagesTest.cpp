@@ -134,7 +134,9 @@ TEST_F(StageObjectMessages, TheAurasSetTheirFlagsAttachAndFadeTheirEffects) {
 TEST_F(StageObjectMessages, TheSecondAurasEndTakesOffTheFirstShownBuffOfItsList) {
     buffs.Show({62101, 61601});
     ASSERT_TRUE(Send(842, IdByte(kMe, 1)));
+    EXPECT_EQ(me.m_Server.abAura[1], 1) << "the local player's stance the skills read";
     ASSERT_TRUE(Send(842, IdByte(kMe, 0)));
+    EXPECT_EQ(me.m_Server.abAura[1], 0);
     EXPECT_FALSE(buffs.Shows(61601)) << "61601 comes before 62101 in the list";
     EXPECT_TRUE(buffs.Shows(62101));
     ASSERT_TRUE(Send(959, IdByte(kMe, 0)));

@@ -3,10 +3,10 @@
 // notices, the members with their ranks, the join requests, the alliance's notices and guilds and
 // the benefits window beside it each show their rows from the servers, with pictures (no plain
 // square) and no placeholder text (the benefits window with its points, donations and fame to
-// give, and no level drawn as reached); the window closes with its close button and with Escape, and
-// the guild's tag stands on the player's name plate. On the guild page every value it draws has
-// its label beside it (and no other page shows those labels), and the guild's level stone stands
-// over the name.
+// give, and no level drawn as reached, where the master's press on a benefit asks to buy it);
+// the window closes with its close button and with Escape, and the guild's tag stands on the
+// player's name plate. On the guild page every value it draws has its label beside it (and no
+// other page shows those labels), and the guild's level stone stands over the name.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,6 +33,11 @@ std::string BenefitsTab(int i) {
     const std::string at = std::to_string(kBenefitsX + 90 + 79 * (i - 1) + 40) + " " + std::to_string(kWindowY + 117);
     return fixture::SettledClickScript(at);
 }
+
+// A question box stands in the middle of the screen with its OK and Cancel side by side; the
+// benefits window's ground shows again where it stood once it is gone.
+constexpr int kQuestionOkX = 519, kQuestionCancelX = 561, kQuestionButtonsY = 402, kQuestionPlaceX = 600, kQuestionPlaceY = 350;
+constexpr uint32_t kQuestionCancelRgb = 0xC62021, kBenefitsGroundRgb = 0x182839;
 
 std::string At(int x, int y) { return std::to_string(kWindowX + x) + " " + std::to_string(kWindowY + y); }
 std::string Click(int x, int y) { return fixture::SettledClickScript(At(x, y)); }
@@ -62,6 +67,8 @@ const std::vector<GuildRunPage>& RunPages() {
         {"benefits", {"41,500", "2,750", "3", "Brisk", "25,000", "Corvin", "12,500", "Dalia", "4,000"}, kPairX, kPairX + kPairW},
         // The benefits window's pages of levels, each with its levels' costs.
         {"benefits_rank", {"2,000", "20,000"}, kPairX, kPairX + kPairW},
+        // The rank page again once the question of its first rank is answered.
+        {"benefit_bought", {"2,000", "20,000"}, kPairX, kPairX + kPairW},
         {"benefits_members", {"3,000", "12,000"}, kPairX, kPairX + kPairW},
         {"benefits_greater", {"4,000", "16,000"}, kPairX, kPairX + kPairW},
         {"benefits_buffs", {"5,000", "30,000"}, kPairX, kPairX + kPairW},
@@ -123,6 +130,12 @@ TEST(SampleGuildPagesRun, EveryPageShowsItsRowsWithPicturesAndTheWindowClosesByI
     // window's opening and to its donation page.
     script += "drawn \"41,500\" move 2 2\ndrawn \"3\" dump benefits\n";
     script += BenefitsTab(1) + "drawn \"20,000\" dump benefits_rank\n";
+    // The master's press on the first rank asks its question (OK and Cancel, where a refusal has
+    // one OK), and the question's OK buys that rank at the field server: the guild's points cover it.
+    script += fixture::SettledClickScript(std::to_string(kBenefitsX + 35) + " 374") +
+              fixture::PixelTrigger(kQuestionCancelX, kQuestionButtonsY, kQuestionCancelRgb) + "move 1 1\n";
+    script += fixture::SettledClickScript(std::to_string(kQuestionOkX) + " " + std::to_string(kQuestionButtonsY)) +
+              fixture::PixelTrigger(kQuestionPlaceX, kQuestionPlaceY, kBenefitsGroundRgb) + "dump benefit_bought\n";
     script += BenefitsTab(2) + "drawn \"12,000\" dump benefits_members\n";
     script += BenefitsTab(3) + "drawn \"16,000\" dump benefits_greater\n";
     script += BenefitsTab(4) + "drawn \"30,000\" dump benefits_buffs\n";
@@ -130,6 +143,10 @@ TEST(SampleGuildPagesRun, EveryPageShowsItsRowsWithPicturesAndTheWindowClosesByI
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampleguildpages", script, &run));
 
+    // The first rank (the table's first benefit) was bought, once.
+    const size_t bought = run.served.find("guild benefit bought: 1\n");
+    EXPECT_NE(bought, std::string::npos) << run.served;
+    EXPECT_EQ(run.served.find("guild benefit bought", bought + 1), std::string::npos) << run.served;
     // The guild's mark was asked for and sent.
     EXPECT_NE(run.served.find("guild mark sent for Lanterns"), std::string::npos) << run.served;
     for (const GuildRunPage& page : RunPages()) {

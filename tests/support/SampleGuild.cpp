@@ -234,6 +234,10 @@ std::vector<std::string> SampleGuildServer::ServeField(LoopbackFieldPeer& field)
             lines.push_back("guild donation of " + std::to_string(amount));
         } else if (id == 949) {
             lines.push_back("guild fame donation");
+        } else if (id == 943 && r.size() >= 16) {
+            int32_t key = 0;
+            std::memcpy(&key, r.data() + 12, 4);
+            lines.push_back("guild benefit bought: " + std::to_string(key));
         }
     }
     return lines;

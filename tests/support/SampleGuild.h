@@ -74,7 +74,8 @@ public:
     // is sent when it is the sample guild's.
     std::vector<std::string> Serve();
     // The field server's side of the benefits window: the donation tab's ask (947) is answered
-    // with the fame the player may give (948); a donation of money (945) or fame (949) is logged.
+    // with the fame the player may give (948); a donation of money (945) or fame (949) and a benefit
+    // bought (943) are logged.
     std::vector<std::string> ServeField(LoopbackFieldPeer& field);
 
 private:

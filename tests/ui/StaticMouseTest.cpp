@@ -2,6 +2,7 @@
 // statics that act as buttons and the guild benefit rows' rights.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "features/CSeanceAlbum.h"
@@ -12,7 +13,9 @@
 #include "gui/CGUIStatic.h"
 #include "gui/HoverInfo.h"
 #include "protocol/CharacterView.h"
+#include "protocol/MessengerGuild.h"
 #include "support/GameListFixture.h"
+#include "support/GuildBenefitsTable.h"
 #include "support/MessageBoxProbe.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedGameDialog.h"
@@ -34,8 +37,8 @@ protected:
         fixture::ResetMyInfoState();
         g_HoverInfo.Reset();
         g_HeldItem.Reset();
-        g_GuildBenefitRights.Reset();
-        g_nLocalCharacterId = 0;
+        g_GuildBenefitChoices.Reset();
+        g_GuildInfo.Clear();
         for (int32_t& id : g_nExtraItemId) id = 0;
         g_nExtraItemId8 = 0;
         fixture::ResetMessageBox();
@@ -44,8 +47,8 @@ protected:
         g_HoverInfo.Reset();
         g_bOtherEquipHover = false;
         g_OtherCharInfo = OtherCharInfo{};
-        g_GuildBenefitRights.Reset();
-        g_nLocalCharacterId = 0;
+        g_GuildBenefitChoices.Reset();
+        g_GuildInfo.Clear();
         for (int32_t& id : g_nExtraItemId) id = 0;
         g_nExtraItemId8 = 0;
         fixture::ResetMyInfoState();
@@ -210,8 +213,7 @@ TEST_F(StaticMouseTest, TheEntryTabsLightWhileTheirEntrysKindIsActive) {
 TEST_F(StaticMouseTest, ANonLeaderIsRefusedOnEveryBenefitRow) {
     fixture::ScopedGameDialog benefits(71150, 0, 0);
     std::memcpy(g_MyInfoState.m_szName, u"Someone", 16);
-    std::memcpy(g_GuildBenefitRights.aszLeader[0], u"Leader", 14);
-    g_GuildBenefitRights.nGuildLevel = 3;
+    std::memcpy(g_GuildInfo.szMaster, "Leader", 6);
     for (int first : {71180, 71189, 71200, 71203, 71209, 71212, 71218, 71223}) {
         fixture::ResetMessageBox();
         CGUIStatic* row = Add(benefits, first);
@@ -221,50 +223,51 @@ TEST_F(StaticMouseTest, ANonLeaderIsRefusedOnEveryBenefitRow) {
     }
 }
 
-TEST_F(StaticMouseTest, ALeaderChoosesOnlyTheRowsItsGuildMayTake) {
+// No message tells the guild's level or the benefits it holds: the master is asked about every
+// row that has a benefit, and the row pressed becomes its page's choice.
+TEST_F(StaticMouseTest, TheMasterIsAskedAboutEveryRowWithABenefitAndItBecomesThePagesChoice) {
+    std::vector<fixture::GuildBenefitRow> rows = fixture::FullGuildBenefitRows();
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [](const auto& r) { return r.type == 5 && r.level == 3; }),
+               rows.end());
+    fixture::ScopedGuildBenefits table(rows);
+    ASSERT_TRUE(table.Loaded());
     fixture::ScopedGameDialog benefits(71150, 0, 0);
-    std::memcpy(g_MyInfoState.m_szName, u"Leader", 14);
-    std::memcpy(g_GuildBenefitRights.aszLeader[1], u"Leader", 14);
-    g_GuildBenefitRights.nGuildLevel = 2;
-    CGUIStatic* other = Add(benefits, 71181);
-    EXPECT_FALSE(other->HandleMouse(513, 0, 0, 0, 0));
-    EXPECT_FALSE(fixture::MessageBoxShown()) << "a type-2 row other than 71180 + level does nothing";
-    CGUIStatic* own = Add(benefits, 71182);
-    own->HandleMouse(513, 0, 0, 0, 0);
-    EXPECT_TRUE(fixture::MessageBoxShows(71231));
-
-    // Both type-5 places taken: refused; the first place's pair refuses its partner row.
-    fixture::ResetMessageBox();
-    g_GuildBenefitRights.nGuildLevel = 6;
-    g_GuildBenefitRights.anType5Place[0] = 5;
-    g_GuildBenefitRights.anType5Place[1] = 2;
-    Add(benefits, 71223)->HandleMouse(513, 0, 0, 0, 0);
-    EXPECT_EQ(fixture::MessageBoxText(), u"t1051160");
-    fixture::ResetMessageBox();
-    g_GuildBenefitRights.anType5Place[1] = 0;
-    benefits->GetStatic(71223)->HandleMouse(513, 0, 0, 0, 0);
-    EXPECT_EQ(fixture::MessageBoxText(), u"t1051161");
-    fixture::ResetMessageBox();
-    g_GuildBenefitRights.anType5Place[0] = 6;
-    Add(benefits, 71222)->HandleMouse(513, 0, 0, 0, 0);
-    EXPECT_TRUE(fixture::MessageBoxShows(71237)) << "with row 6 placed, row 5 is offered";
-    EXPECT_EQ(g_GuildBenefitRights.nPendingType5, 5);
+    std::memcpy(g_MyInfoState.m_szName, u"Leader", 12);
+    std::memcpy(g_GuildInfo.szMaster, "Leader", 6);
+    const struct {
+        int id, kind;
+        int32_t GuildBenefitChoices::*pending;
+        int row;  // 0: no benefit, no question
+    } kRows[] = {
+        {71180, 71231, &GuildBenefitChoices::nPendingType2, 1},  {71189, 71231, &GuildBenefitChoices::nPendingType2, 10},
+        {71200, 71233, &GuildBenefitChoices::nPendingType3, 1},  {71203, 71233, &GuildBenefitChoices::nPendingType3, 4},
+        {71209, 71235, &GuildBenefitChoices::nPendingType4, 1},  {71212, 71235, &GuildBenefitChoices::nPendingType4, 4},
+        {71223, 71237, &GuildBenefitChoices::nPendingType5, 6},  {71220, 71237, &GuildBenefitChoices::nPendingType5, 0},
+    };
+    for (const auto& r : kRows) {
+        SCOPED_TRACE(r.id);
+        fixture::ResetMessageBox();
+        g_GuildBenefitChoices.Reset();
+        EXPECT_FALSE(Add(benefits, r.id)->HandleMouse(513, 0, 0, 0, 0));
+        EXPECT_EQ(fixture::MessageBoxShows(r.kind), r.row != 0);
+        EXPECT_EQ(g_GuildBenefitChoices.*r.pending, r.row);
+    }
 }
 
-TEST_F(StaticMouseTest, TheLeaderIdsDecideWhereTheRecordHoldsThem) {
-    std::memcpy(g_MyInfoState.m_szName, u"Leader", 14);
-    std::memcpy(g_GuildBenefitRights.aszLeader[0], u"Leader", 14);
-    EXPECT_TRUE(IsGuildBenefitLeader()) << "without ids the name is the hint";
-    g_nLocalCharacterId = 41;
-    g_GuildBenefitRights.anLeaderId[0] = 42;
-    EXPECT_FALSE(IsGuildBenefitLeader()) << "a namesake with another id is no leader";
-    g_GuildBenefitRights.anLeaderId[1] = 41;
+TEST_F(StaticMouseTest, TheMasterIsTheGuildRecordsNameInTheClientCodePage) {
+    std::memcpy(g_MyInfoState.m_szName, u"Leader", 12);
+    EXPECT_FALSE(IsGuildBenefitLeader()) << "no guild record, no master";
+    std::memcpy(g_GuildInfo.szMaster, "Leader", 6);
+    EXPECT_TRUE(IsGuildBenefitLeader());
+    std::memcpy(g_GuildInfo.szMaster, "Leaders", 7);
+    EXPECT_FALSE(IsGuildBenefitLeader()) << "a longer name is another player";
+    // A master's name of all 20 bytes has no terminator in the record.
+    std::memcpy(g_GuildInfo.szMaster, "AbcdefghijKlmnopqrsT", 20);
+    std::memcpy(g_MyInfoState.m_szName, u"AbcdefghijKlmnopqrsT", 42);
     EXPECT_TRUE(IsGuildBenefitLeader());
     g_MyInfoState.m_szName[0] = 0;
-    g_nLocalCharacterId = 0;
-    g_GuildBenefitRights.anLeaderId[0] = g_GuildBenefitRights.anLeaderId[1] = 0;
-    g_GuildBenefitRights.aszLeader[0][0] = 0;
-    EXPECT_FALSE(IsGuildBenefitLeader()) << "an empty name never matches an empty leader place";
+    g_GuildInfo.Clear();
+    EXPECT_FALSE(IsGuildBenefitLeader()) << "an empty name never matches an empty master";
 }
 
 TEST_F(StaticMouseTest, TheAlbumTakesThePressesOfItsCards) {

@@ -208,13 +208,11 @@ TEST_F(PetStatics, ThePictureIsTheLocalPetKeptToTheMaskFrame) {
     pet.m_pMotion = nullptr;
 }
 
-TEST_F(PetStatics, TheSecondPetShowsItsBaseBonusAndItsSevenRecordValues) {
-    Pet(false).m_nBaseBonus = 42;
-    for (int i = 0; i < 7; ++i) Pet(false).m_anSecondRecord[i] = 10 * i + 1;
-    EXPECT_EQ(Text(19306), "+42");
-    for (int id = 19309; id <= 19315; ++id) EXPECT_EQ(Text(id), "+" + std::to_string(10 * (id - 19309) + 1)) << id;
-    Pet(false).m_bActive = false;
-    for (int id : {19306, 19309, 19315}) EXPECT_TRUE(Texts(id).empty()) << id;
+// No message brings the second pet's bonuses or its record's values: a shown pet draws its level
+// and none of them.
+TEST_F(PetStatics, TheSecondPetDrawsNoBonusNorRecordValueNothingSends) {
+    EXPECT_FALSE(Texts(19302).empty());
+    for (int id = 19306; id <= 19315; ++id) EXPECT_TRUE(Texts(id).empty()) << id;
 }
 
 TEST_F(PetStatics, ThePetSkillLineNeedsItsSkillRecord) {

@@ -48,10 +48,12 @@ void BenefitShortLine(int textId) { NoticeLine(textId, 255, 0, 0, 1600); }
 void BuyGuildBenefit(int buttonId) {
     int type = 0, level = 0;
     switch (buttonId) {
-    case 71232: type = 2, level = g_GuildBenefitRights.nGuildLevel + 1; break;
-    case 71234: type = 3, level = g_GuildBenefitRights.nPendingType3; break;
-    case 71236: type = 4, level = g_GuildBenefitRights.nPendingType4; break;
-    case 71238: type = 5, level = g_GuildBenefitRights.nPendingType5; break;
+    // The rank bought is the rank after the guild's; no message tells that level, and the rank
+    // row the master pressed is the one the question asked about.
+    case 71232: type = 2, level = g_GuildBenefitChoices.nPendingType2; break;
+    case 71234: type = 3, level = g_GuildBenefitChoices.nPendingType3; break;
+    case 71236: type = 4, level = g_GuildBenefitChoices.nPendingType4; break;
+    case 71238: type = 5, level = g_GuildBenefitChoices.nPendingType5; break;
     default: return;
     }
     if (!g_pGuildbenefitsTbl) return;

@@ -137,7 +137,8 @@ void SendGuildRankChange() {
 
 void ExpelGuildMember() {
     if (g_MyInfoState.m_nGuildWarState != 0) return WhiteNotice(1061024);
-    if (g_GuildWarValues.nSecondState >= 2) return WhiteNotice(1060028);
+    // The second war state is the castle war's (reply 3502): 2 and above, it runs.
+    if (g_nCastleWarState >= 2) return WhiteNotice(1060028);
     const int own = g_nMemberGrade;
     if (own < 8 || own > 10) return;
     const ListCtrlItem* row = GuildSelectedRow(kGuildMemberRows);

@@ -4,7 +4,9 @@
 // sprites where the mouse can reach them, and put back empty afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "../services/ServicesSession.h"
 #include "gui/CGUIManager.h"
@@ -65,11 +67,12 @@ protected:
         if (g_MessageBoxDialog.IsVisible()) ResetMessageBox();
         ClickOn(d.FindControl(id));
     }
-    // The guild's record (messenger reply 3113) with its value, once the client holds it; the
-    // messenger connection started first.
-    void GuildRecordArrives(int32_t value) {
+    // The guild's record (messenger reply 3113) with its value and its master's name, once the
+    // client holds it; the messenger connection started first.
+    void GuildRecordArrives(int32_t value, const std::string& master = "") {
         PeerBytes record = MessengerRecord(3113, 332);
         std::memcpy(record.data() + 12, &value, 4);
+        std::memcpy(record.data() + 48, master.data(), std::min<size_t>(master.size(), 20));
         ASSERT_TRUE(messenger.SendRecord(record));
         ASSERT_TRUE(PumpMessagesUntil([value] { return GuildPoints() == value; }, 3000));
     }

@@ -8,6 +8,7 @@
 #include "support/GuildBenefitsTable.h"
 #include "core/NumberText.h"
 #include "net/CFieldServer.h"
+#include "protocol/MessengerGuild.h"
 #include "stage/MyStageMethods.h"
 #include "ui/StaticMouseBenefits.h"
 #include "ui/events/features/GuildBenefits.h"
@@ -68,7 +69,9 @@ protected:
     static void Clear() {
         g_nGuildBenefitsTab = 0;
         g_nGuildDonationAsked = 0;
-        g_GuildBenefitRights.Reset();
+        g_GuildBenefitChoices.Reset();
+        g_GuildInfo.Clear();
+        std::memset(g_MyInfoState.m_szName, 0, sizeof g_MyInfoState.m_szName);
         g_FieldServer.SetInGame(false);
         g_nNumber71151 = 0;
     }
@@ -101,7 +104,10 @@ protected:
                                        {1051166, "Donate %I64d gold?"},
                                        {1051146, "Member benefits"},
                                        {1051147, "Greater benefits"},
-                                       {1051148, "Guild buffs"}},
+                                       {1051148, "Guild buffs"},
+                                       {1051151, "Buy %s? %s(%s)"},
+                                       {1051152, "benefit"},
+                                       {1051154, "Only the guild's master chooses."}},
                                       {}};
 };
 
@@ -240,6 +246,36 @@ TEST_F(GuildBenefitsWindow, TheDonationTabAsksForItsListInTheGameAndTheFameGoesW
     EXPECT_EQ(sent[0], Blank(949, 12));
 }
 
+// The guild's record names its master: the master's press on a row asks about its benefit and the
+// question's OK buys that row; anyone else is refused.
+TEST_F(GuildBenefitsWindow, TheMasterTheGuildRecordNamesIsAskedAboutARowAndItsOkBuysIt) {
+    ASSERT_TRUE(StartMessenger());
+    fixture::ScopedGuildBenefits table(fixture::FullGuildBenefitRows());
+    ASSERT_TRUE(table.Loaded());
+    std::memcpy(g_MyInfoState.m_szName, u"Alder", 12);
+    GuildRecordArrives(100000, "Alder");
+    const struct {
+        int tab, row, kind;
+        int32_t key;  // FullGuildBenefitRows: grade 1-10, members 11-14, greater 15-18, buff 19-24
+    } kRows[] = {{71156, 71183, 71231, 4}, {71157, 71201, 71233, 12}, {71158, 71211, 71235, 17}, {71159, 71218, 71237, 19}};
+    for (const auto& r : kRows) {
+        SCOPED_TRACE(r.row);
+        TapOn(g_Dialog71151, r.tab);
+        TapOn(g_Dialog71151, r.row);
+        ASSERT_TRUE(fixture::MessageBoxShows(r.kind));
+        EXPECT_EQ(fixture::MessageBoxText(), u"Buy benefit? (benefit)");
+        Mark();
+        Answer(r.kind, r.kind + 1);
+        const auto sent = SentIds(943);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(Int(sent[0], 12), r.key);
+    }
+    std::memcpy(g_MyInfoState.m_szName, u"Brisk", 12);
+    TapOn(g_Dialog71151, 71156);
+    TapOn(g_Dialog71151, 71183);
+    EXPECT_TRUE(Refused(u"Only the guild's master chooses."));
+}
+
 TEST_F(GuildBenefitsWindow, ThePurchaseLogAndThePurchaseQuestionsGoToTheirOperations) {
     ASSERT_TRUE(StartMessenger());
     TapOn(g_Dialog71151, 71172);
@@ -248,10 +284,10 @@ TEST_F(GuildBenefitsWindow, ThePurchaseLogAndThePurchaseQuestionsGoToTheirOperat
     fixture::ScopedGuildBenefits table(fixture::FullGuildBenefitRows());
     ASSERT_TRUE(table.Loaded());
     GuildRecordArrives(100000);
-    g_GuildBenefitRights.nGuildLevel = 2;
-    g_GuildBenefitRights.nPendingType3 = 2;
-    g_GuildBenefitRights.nPendingType4 = 1;
-    g_GuildBenefitRights.nPendingType5 = 4;
+    g_GuildBenefitChoices.nPendingType2 = 3;
+    g_GuildBenefitChoices.nPendingType3 = 2;
+    g_GuildBenefitChoices.nPendingType4 = 1;
+    g_GuildBenefitChoices.nPendingType5 = 4;
     const struct {
         int kind;
         int32_t key;
@@ -266,7 +302,7 @@ TEST_F(GuildBenefitsWindow, ThePurchaseLogAndThePurchaseQuestionsGoToTheirOperat
         ASSERT_EQ(sent.size(), 1u) << b.kind;
         EXPECT_EQ(sent[0], expected) << b.kind;
     }
-    g_GuildBenefitRights.Reset();
+    g_GuildBenefitChoices.Reset();
 }
 
 }  // namespace

@@ -46,10 +46,17 @@ protected:
         g_GuildValues.nValue = 0;
         g_MyInfoState.m_nGuildWarState = 0;
         g_GuildWarValues.Reset();
+        g_nCastleWarState = 0;
         g_MessengerServer.Community().m_nGradeSel = -1;
         g_AskedNames = AskedNames();
         g_MyCharSelect.SetChannelIndex(0);
         g_Dialog14476.SetVisible(false);
+    }
+    void CastleStateArrives(int32_t state) {
+        fixture::PeerBytes record = fixture::MessengerRecord(3502, 16);
+        std::memcpy(record.data() + 8, &state, 4);
+        ASSERT_TRUE(messenger.SendRecord(record));
+        ASSERT_TRUE(fixture::PumpMessagesUntil([state] { return g_nCastleWarState == state; }, 3000));
     }
     static Bytes NameRecord(uint16_t opcode, size_t size, const char* name) {
         Bytes b(size, 0);
@@ -173,10 +180,13 @@ TEST_F(GuildMemberActions, AnOfficerExpelsOnlyLowerRanksAndNobodyDuringAWar) {
     ClickOn(expel);
     EXPECT_GE(NoticeSlot(u"Not during a war."), 0);
     g_MyInfoState.m_nGuildWarState = 0;
-    g_GuildWarValues.nSecondState = 2;
+    // The castle war's state, which the messenger's castle record (3502) brings on channel index 5.
+    g_MyCharSelect.SetChannelIndex(5);
+    CastleStateArrives(2);
     ClickOn(expel);
     EXPECT_GE(NoticeSlot(u"Not while the war is pending."), 0);
-    g_GuildWarValues.nSecondState = 0;
+    CastleStateArrives(0);
+    g_MyCharSelect.SetChannelIndex(0);
     EXPECT_TRUE(messenger.RequestsOf(3124).empty());
 
     const struct {

@@ -51,7 +51,7 @@ protected:
     }
     static void Clear() {
         g_MyInfoState.m_i64Money = g_MyInfoState.m_i64StoreMoney = 0;
-        g_GuildBenefitRights.Reset();
+        g_GuildBenefitChoices.Reset();
         std::memset(g_GuildBenefitLog, 0, sizeof g_GuildBenefitLog);
         g_nGuildBenefitLogPage = 0;
     }
@@ -188,10 +188,10 @@ TEST_F(MoneyPopups, AGradeOrBuffCostingMoreThanThePointsIsRefusedInFullAndTheOth
         {71236, 0, 10, nullptr},
     };
     ASSERT_TRUE(StartMessenger());
-    g_GuildBenefitRights.nGuildLevel = 2;
-    g_GuildBenefitRights.nPendingType3 = 2;
-    g_GuildBenefitRights.nPendingType4 = 1;
-    g_GuildBenefitRights.nPendingType5 = 1;
+    g_GuildBenefitChoices.nPendingType2 = 3;
+    g_GuildBenefitChoices.nPendingType3 = 2;
+    g_GuildBenefitChoices.nPendingType4 = 1;
+    g_GuildBenefitChoices.nPendingType5 = 1;
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.button);
         g_SystemMsg = CSystemMsg();
@@ -211,7 +211,7 @@ TEST_F(MoneyPopups, AGradeOrBuffCostingMoreThanThePointsIsRefusedInFullAndTheOth
     }
     // A level without a record sends nothing and says nothing.
     g_SystemMsg = CSystemMsg();
-    g_GuildBenefitRights.nPendingType4 = 4;
+    g_GuildBenefitChoices.nPendingType4 = 4;
     Mark();
     BuyGuildBenefit(71236);
     EXPECT_TRUE(SentIds(943).empty());
