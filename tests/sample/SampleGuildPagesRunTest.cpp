@@ -133,7 +133,7 @@ TEST(SampleGuildPagesRun, EveryPageShowsItsRowsWithPicturesAndTheWindowClosesByI
     // The master's press on the first rank asks its question (OK and Cancel, where a refusal has
     // one OK), and the question's OK buys that rank at the field server: the guild's points cover it.
     script += fixture::SettledClickScript(std::to_string(kBenefitsX + 35) + " 374") +
-              fixture::PixelTrigger(kQuestionCancelX, kQuestionButtonsY, kQuestionCancelRgb) + "move 1 1\n";
+              fixture::PixelTrigger(kQuestionCancelX, kQuestionButtonsY, kQuestionCancelRgb) + "dump benefit_question\n";
     script += fixture::SettledClickScript(std::to_string(kQuestionOkX) + " " + std::to_string(kQuestionButtonsY)) +
               fixture::PixelTrigger(kQuestionPlaceX, kQuestionPlaceY, kBenefitsGroundRgb) + "dump benefit_bought\n";
     script += BenefitsTab(2) + "drawn \"12,000\" dump benefits_members\n";
@@ -147,6 +147,12 @@ TEST(SampleGuildPagesRun, EveryPageShowsItsRowsWithPicturesAndTheWindowClosesByI
     const size_t bought = run.served.find("guild benefit bought: 1\n");
     EXPECT_NE(bought, std::string::npos) << run.served;
     EXPECT_EQ(run.served.find("guild benefit bought", bought + 1), std::string::npos) << run.served;
+    // The question names what it buys, in the sample's words.
+    const std::vector<std::string> asked = fixture::DrawnTexts(run.dumps, "benefit_question");
+    EXPECT_NE(std::find_if(asked.begin(), asked.end(), [](const std::string& t) { return t.rfind("Buy ", 0) == 0; }),
+              asked.end())
+        << "the benefit's question is not in its words";
+    for (const std::string& t : fixture::PlaceholderTexts(asked)) ADD_FAILURE() << "the benefit's question draws \"" << t << "\"";
     // The guild's mark was asked for and sent.
     EXPECT_NE(run.served.find("guild mark sent for Lanterns"), std::string::npos) << run.served;
     for (const GuildRunPage& page : RunPages()) {

@@ -24,6 +24,12 @@ std::vector<std::pair<int32_t, std::string>> SampleGuildTexts() {
         {1051146, "Each level lets more members join the guild."},
         {1051147, "A greater benefit works for every member."},
         {1051148, "The guild may keep two buffs at a time."},
+        // The question a benefit row asks its guild's master (the benefit's name, what it does,
+        // and what pays for it, by the benefit's choice flag), and the word to anyone else.
+        {1051151, "Buy %s (%s) with the guild's %s?"},
+        {1051152, "points"},
+        {1051153, "fund"},
+        {1051154, "For the leaders only."},
         // The tip over the first page's picture: the messenger name it belongs to, and the
         // window's own name under it.
         {1074039, "Messenger: %s"},
