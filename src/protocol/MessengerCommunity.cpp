@@ -713,9 +713,19 @@ void PageValue(ReplyContext& c, const uint8_t* r) {
     if (CGUIStatic* s = Static(kCommunity, 71558)) s->SetText(Num(c.d.m_PageValue).c_str());
 }
 
+// Whether the master page's disciples' tab is the chosen one.
+bool DisciplesTabChosen() {
+    CGUIDialog* page = Dialog(kCommunity);
+    const CGUIRadioButton* disciples = page ? page->GetRadioButton(71559) : nullptr;
+    return disciples && disciples->GetChecked();
+}
+
 // The master tab from the kept master list (3924): its statics, list 71560 with the row
-// buttons of the disciples who owe a fee, and the local player's relation.
-void FillMasterListFrom(MessengerCommunityData& d) {
+// buttons of the disciples who owe a fee, and the local player's relation. Under the graduates'
+// tab (an answer that comes after that tab was chosen) the disciples' list is filled where it
+// waits behind, but the fee buttons, which stand beside its rows, stay hidden and the graduates'
+// list keeps its names.
+void FillMasterListFrom(MessengerCommunityData& d, bool underOwnTab) {
     const uint8_t* r = d.m_InfoRecord;
     for (int id : {71551, 71552, 71553, 71554, 71558})
         if (CGUIStatic* s = Static(kCommunity, id)) s->SetText(u"");
@@ -735,7 +745,7 @@ void FillMasterListFrom(MessengerCommunityData& d) {
         if (CGUIStatic* s = Static(kCommunity, 71558)) s->SetText(Num(d.m_PageValue).c_str());
     }
     for (int i = 0; i < 5; ++i) ShowControl(kCommunity, 71561 + i, false);
-    if (CGUIListControl* l = List(kCommunity, 71567)) l->RemoveAllItems();
+    if (CGUIListControl* l = List(kCommunity, 71567); l && underOwnTab) l->RemoveAllItems();
     CGUIListControl* list = List(kCommunity, 71560);
     const bool me = !name.empty() && name == LocalName();
     bool among = false;
@@ -750,7 +760,7 @@ void FillMasterListFrom(MessengerCommunityData& d) {
             AddRow(list,
                    {Num(I32(r, off + 28)), entry, ch < 0 ? Text(1150097) : Num(ch + 1), Num(I64(r, off + 20))},
                    static_cast<uint8_t>(ch) == 255 ? 0xFF646464 : kWhite);
-            if (I32(r, off + 37) != 0 && me) ShowControl(kCommunity, 71561 + i, true);
+            if (I32(r, off + 37) != 0 && me && underOwnTab) ShowControl(kCommunity, 71561 + i, true);
             if (entry == LocalName()) among = true;
         }
     }
@@ -761,7 +771,7 @@ void FillMasterListFrom(MessengerCommunityData& d) {
 // the page, once built, fills itself from what is kept.
 void InfoRecord(ReplyContext& c, const uint8_t* r) {
     std::memcpy(c.d.m_InfoRecord, r, sizeof c.d.m_InfoRecord);
-    if (IsControlShown(kCommunity, 71559)) FillMasterListFrom(c.d);
+    if (IsControlShown(kCommunity, 71559)) FillMasterListFrom(c.d, DisciplesTabChosen());
 }
 
 // A list emptied and filled with the up to 50 names of a kept name list (3927).
@@ -912,7 +922,8 @@ const int kCommunityHandlerCount = static_cast<int>(sizeof kCommunityHandlers / 
 
 }  // namespace msgr
 
-void CMessengerServer::FillMasterList() { msgr::FillMasterListFrom(Community()); }
+// Its callers, the disciples' tab and the master page's build, stand under the disciples' tab.
+void CMessengerServer::FillMasterList() { msgr::FillMasterListFrom(Community(), true); }
 void CMessengerServer::FillMasterInfo() { msgr::FillMasterInfoFrom(Community()); }
 void CMessengerServer::FillMasterNameList() { msgr::FillMasterNameListFrom(Community()); }
 void CMessengerServer::FillGraduateList() { msgr::FillGraduateListFrom(Community()); }

@@ -38,6 +38,7 @@
 #include "ui/CGUIListControl.h"
 #include "ui/events/community/GuildPages.h"
 #include "ui/events/community/MemberSearch.h"
+#include "ui/handlers/messenger/MasterPanel.h"
 
 namespace {
 
@@ -380,6 +381,16 @@ PeerBytes GraduatesAnswer(const std::vector<const char*>& names) {
     return r;
 }
 
+// The master page's two lists, the disciples' and the graduates', and the fee buttons beside
+// the disciples' rows.
+void AddMasterPageLists(CGUIDialog& community, CGUIListControl*& disciples, CGUIListControl*& graduates) {
+    community.AddListControl(71560, 10, 80, 200, 200, 5, nullptr, 0, 0, &disciples);
+    community.AddListControl(71567, 10, 80, 200, 200, 5, nullptr, 0, 0, &graduates);
+    ASSERT_NE(disciples, nullptr);
+    ASSERT_NE(graduates, nullptr);
+    for (int i = 0; i < 5; ++i) community.AddButton(71561 + i, 371, 196 + 24 * i, nullptr, 0, true);
+}
+
 // The graduates tab clicked: its radio chosen, then its handler.
 void ChooseGraduatesTab(CGUIDialog& community) {
     if (CGUIRadioButton* tab = community.GetRadioButton(71566)) tab->SetCheckedInternal(true, true, false);
@@ -387,18 +398,15 @@ void ChooseGraduatesTab(CGUIDialog& community) {
 }
 
 // The graduates (3927, kind 0) fill their list, which takes the disciples' list off the page, and
-// with it the fee buttons beside its rows, while the graduates' tab is chosen; while the
-// disciples' tab is chosen (the page asks for both lists when it has none kept) the disciples
-// stay up under it and the graduates wait behind.
+// with it the fee buttons beside its rows, while the graduates' tab is chosen (the disciples'
+// answer before them put no fee buttons there); while the disciples' tab is chosen (the page
+// asks for both lists when it has none kept) the disciples stay up under it with their fee
+// buttons and the graduates wait behind.
 TEST_F(MessengerPages, TheGraduatesAnswerTakesTheDisciplesOffThePageOnlyUnderTheGraduatesTab) {
     ASSERT_TRUE(Connect());
     const ListedAsAlder listed{community};
     CGUIListControl *list = nullptr, *graduates = nullptr;
-    community.AddListControl(71560, 10, 80, 200, 200, 5, nullptr, 0, 0, &list);
-    community.AddListControl(71567, 10, 80, 200, 200, 5, nullptr, 0, 0, &graduates);
-    ASSERT_NE(list, nullptr);
-    ASSERT_NE(graduates, nullptr);
-    for (int i = 0; i < 5; ++i) community.AddButton(71561 + i, 371, 196 + 24 * i, nullptr, 0, true);
+    ASSERT_NO_FATAL_FAILURE(AddMasterPageLists(community, list, graduates));
     for (const bool graduatesChosen : {false, true}) {
         SCOPED_TRACE(graduatesChosen ? "the graduates' tab chosen" : "the disciples' tab chosen");
         g_MessengerServer.ResetCommunityState();
@@ -409,7 +417,7 @@ TEST_F(MessengerPages, TheGraduatesAnswerTakesTheDisciplesOffThePageOnlyUnderThe
         // The disciples' list the page asked for comes first.
         ASSERT_TRUE(peer.SendRecord(MasterListAnswer("Alder", {{"Wren", true}, {"Brisk", true}}), 0));
         ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return list->GetSize() == 2; }, 5000));
-        ASSERT_TRUE(community.FindControl(71561)->GetVisible());
+        ASSERT_EQ(community.FindControl(71561)->GetVisible(), !graduatesChosen);
         ASSERT_TRUE(peer.SendRecord(GraduatesAnswer({"Mira"}), 0));
         ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return graduates->GetSize() == 1; }, 5000));
         EXPECT_EQ(graduates->GetItem(0)->vecText.at(0), u"Mira");
@@ -419,6 +427,37 @@ TEST_F(MessengerPages, TheGraduatesAnswerTakesTheDisciplesOffThePageOnlyUnderThe
         for (int id : {71561, 71562}) EXPECT_EQ(community.FindControl(id)->GetVisible(), !graduatesChosen) << id;
         for (int id = 71563; id <= 71565; ++id) EXPECT_FALSE(community.FindControl(id)->GetVisible()) << id;
     }
+}
+
+// A master list (3924) that comes late, after the graduates' tab was chosen, fills the disciples'
+// list where it waits behind and is kept, but puts none of its fee buttons beside the graduates
+// and leaves their names; the disciples' tab then shows the kept rows with their fee buttons.
+TEST_F(MessengerPages, ALateMasterListUnderTheGraduatesTabLeavesTheGraduatesWithoutFeeButtons) {
+    ASSERT_TRUE(Connect());
+    const ListedAsAlder listed{community};
+    CGUIListControl *list = nullptr, *graduates = nullptr;
+    ASSERT_NO_FATAL_FAILURE(AddMasterPageLists(community, list, graduates));
+    stage.ShowCommunityPage(&community, 19, false);
+    ASSERT_TRUE(peer.SendRecord(GraduatesAnswer({"Mira"}), 0));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return graduates->GetSize() == 1; }, 5000));
+    ChooseGraduatesTab(community);
+    ASSERT_EQ(graduates->GetSize(), 1);
+    ASSERT_TRUE(peer.SendRecord(MasterListAnswer("Alder", {{"Wren", true}, {"Brisk", true}}), 0));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return list->GetSize() == 2; }, 5000));
+    EXPECT_EQ(g_CommunityValues.nPageState, 1) << "the player's place in the list is taken from it";
+    EXPECT_TRUE(community.GetRadioButton(71566)->GetChecked()) << "the chosen tab stays";
+    EXPECT_FALSE(list->GetVisible());
+    EXPECT_TRUE(graduates->GetVisible());
+    ASSERT_EQ(graduates->GetSize(), 1) << "the graduates keep their names";
+    EXPECT_EQ(graduates->GetItem(0)->vecText.at(0), u"Mira");
+    for (int id = 71561; id <= 71565; ++id) EXPECT_FALSE(community.FindControl(id)->GetVisible()) << id;
+    // The disciples' tab chosen: the kept rows and the fee buttons of those who owe one.
+    community.GetRadioButton(71559)->SetCheckedInternal(true, true, false);
+    OnMasterListTab();
+    ASSERT_EQ(list->GetSize(), 2);
+    EXPECT_TRUE(list->GetVisible());
+    for (int id : {71561, 71562}) EXPECT_TRUE(community.FindControl(id)->GetVisible()) << id;
+    for (int id = 71563; id <= 71565; ++id) EXPECT_FALSE(community.FindControl(id)->GetVisible()) << id;
 }
 
 // The graduates' tab shows the graduates kept from the last answer at once, and asks for them

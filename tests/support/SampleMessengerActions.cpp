@@ -1,7 +1,9 @@
 #include "support/SampleMessengerActions.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "support/SampleMessenger.h"
 
@@ -52,10 +54,13 @@ PeerBytes SampleReceivedLetters() {
     PeerBytes b = MessengerRecord(3901, 21524);
     struct Letter {
         const char *from, *text;
-    } letters[] = {{"Brisk", "See you at the tavern"}, {"Corvin", "The room is open"}};
-    for (size_t i = 0; i < 2; ++i) {
+    } letters[] = {{"Brisk", "See you at the tavern"},
+                   {"Corvin", "The room is open"},
+                   {kSampleLongestSender, "The gate stays open till dusk"}};
+    for (size_t i = 0; i < std::size(letters); ++i) {
         const size_t at = 3 + 538 * i;
-        PutTextAt(b, at, 20, letters[i].from);
+        // A sender's 20 bytes need no terminator.
+        std::memcpy(b.data() + at, letters[i].from, std::min<size_t>(std::strlen(letters[i].from), 20));
         PutTextAt(b, at + 20, 512, letters[i].text);
         b[at + 532] = 27, b[at + 533] = 1, b[at + 534] = 1, b[at + 535] = 12;
     }

@@ -24,7 +24,9 @@ void LogRequests(const LoopbackMessengerPeer& peer, const LoggedRequest* table, 
 // The 20-byte name at `at` of a request (empty when the record is shorter).
 std::string RequestNameAt(const PeerBytes& r, size_t at);
 
-// Reply 3901 of the received box: letters from Brisk and Corvin.
+// Reply 3901 of the received box: letters from Brisk and Corvin, and from a sender whose name
+// fills all 20 bytes the record gives it.
+inline constexpr const char* kSampleLongestSender = "Keeper of the Fields";
 PeerBytes SampleReceivedLetters();
 // The master page's disciple and graduate: names no other place of the sample world shows.
 constexpr const char* kSampleDisciple = "Wren";

@@ -1,11 +1,12 @@
 // The local messenger server's answers to the messenger window's actions with the client: the
-// received box lists the two sample letters and a deletion is logged, the master tab lists the
+// received box lists the three sample letters and a deletion is logged, the master tab lists the
 // sample disciple, and a region room made on the region page is registered by the server.
 #include "MessengerActionsSession.h"
 
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <string>
 
 #include "gui/CGUIRadioButton.h"
 #include "support/SampleMessengerActions.h"
@@ -35,11 +36,14 @@ TEST_F(SampleMessengerActions, TheReceivedBoxListsTheSampleLettersAndADeletionIs
     fixture::SampleMessengerActions server(messenger, "Alder");
     CGUIListControl* received = ListOf(window, 71349, 3, false);
     ShowLetterBox(kReceivedLetters);
-    ASSERT_TRUE(ServeUntil(server, [&] { return received->GetSize() == 2; }));
+    ASSERT_TRUE(ServeUntil(server, [&] { return received->GetSize() == 3; }));
+    const std::string longest = fixture::kSampleLongestSender;
+    EXPECT_EQ(received->GetItem(2)->vecText.at(1), std::u16string(longest.begin(), longest.end()))
+        << "a sender of all 20 bytes is shown whole";
     received->m_nSelected = 0;
     DeleteSelectedLetter();
     ASSERT_TRUE(ServeUntil(server, [&] { return Logged("letter deleted"); }));
-    EXPECT_EQ(received->GetSize(), 1);
+    EXPECT_EQ(received->GetSize(), 2);
 }
 
 TEST_F(SampleMessengerActions, TheMasterTabListsTheSampleDisciple) {
