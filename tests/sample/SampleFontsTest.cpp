@@ -32,6 +32,14 @@ struct Reference {
     int advance = 0, cell = 0;
     std::vector<uint8_t> cov;  // advance x cell
     uint8_t At(int x, int y) const { return cov[static_cast<size_t>(y) * advance + x]; }
+    // Up to the rightmost column with any coverage.
+    int InkWidth() const {
+        int w = 0;
+        for (int y = 0; y < cell; ++y)
+            for (int x = w; x < advance; ++x)
+                if (At(x, y) != 0) w = x + 1;
+        return w;
+    }
 };
 
 std::string FaceFileFor(char32_t ch) {
@@ -91,12 +99,13 @@ struct GlyphCase {
     const char* name;
     const char* text;  // code page 949
     char32_t ch;
+    bool toInk = false;  // a digit: as wide as its ink (the widest digit's, which 8's is)
 };
 
 const GlyphCase kGlyphs[] = {
     {"capital", "A", U'A'},
     {"descender", "g", U'g'},
-    {"digit", "8", U'8'},
+    {"digit", "8", U'8', true},
     {"hangul", "\xB0\xA1", U'\uAC00'},  // the first syllable of the code page
     {"times", "\xA1\xBF", U'\u00D7'},   // an item's count, "name × 3"
 };
@@ -121,7 +130,7 @@ TEST_P(SampleFontGlyphs, DrawTheFacesPixels) {
     const Reference ref = Render(c.ch, size);
     ASSERT_GT(ref.advance, 0) << c.name;
     EXPECT_EQ(fonts.GetFontHeight(), ref.cell);
-    EXPECT_EQ(fonts.GetTextWidthA(c.text), ref.advance) << c.name;
+    EXPECT_EQ(fonts.GetTextWidthA(c.text), c.toInk ? ref.InkWidth() : ref.advance) << c.name;
 
     display.Device().Clear(0, 1.0f);
     const int x0 = 20, y0 = 20;

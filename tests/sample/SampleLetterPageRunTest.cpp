@@ -2,12 +2,14 @@
 // letter page (F, then the Letters tab) shows where a letter is written: the "To" label beside a
 // framed recipient field around the recipient's edit box, and the framed letter sheet around
 // the text's edit box, as the write tab's chosen picture draws them under the page's controls.
+// Its received box then lists the sample's letters, each date clear of its sender's name.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "support/HeadlessRun.h"
 #include "support/SampleLocalRun.h"
+#include "support/SampleMessengerActions.h"
 #include "support/SampleMessengerPageArt.h"
 
 namespace {
@@ -16,6 +18,11 @@ namespace {
 constexpr int kLetterWindowX = 287, kLetterWindowY = 195;
 constexpr int kLettersTabX = 128, kTabY = 28, kTabW = 60;
 constexpr uint32_t kLetterChosenTabRgb = 0x4A6A98;
+// The received tab (80 x 22) and the received letters' list: its rows' texts start a margin in,
+// the sender's column a date's column (83) after the date.
+constexpr int kReceivedTabX = 101, kReceivedTabY = 57;
+constexpr int kReceivedListX = 198, kReceivedListY = 105, kReceivedListW = 232, kReceivedListH = 217;
+constexpr int kListMargin = 10, kListRowH = 22, kDateColumnW = 83;
 
 std::string LetterPageScript() {
     std::string s = fixture::InTheWorldScript();
@@ -24,7 +31,14 @@ std::string LetterPageScript() {
         std::to_string(kLetterWindowX + kLettersTabX + kTabW / 2) + " " + std::to_string(kLetterWindowY + kTabY + 11);
     s += fixture::SettledClickScript(tab);
     s += fixture::PixelTrigger(kLetterWindowX + kLettersTabX + 3, kLetterWindowY + kTabY + 11, kLetterChosenTabRgb) +
-         "move 1 1\n+10 dump letters\n+0 dump last\n";
+         "move 1 1\n+10 dump letters\n";
+    // The received box: its list asked for, answered and drawn, the list still for a frame.
+    s += fixture::SettledClickScript(std::to_string(kLetterWindowX + kReceivedTabX + 40) + " " +
+                                     std::to_string(kLetterWindowY + kReceivedTabY + 11));
+    s += std::string("drawn \"") + fixture::kSampleLongestSender + "\" move 1 1\n" +
+         fixture::StillTrigger(kLetterWindowX + kReceivedListX, kLetterWindowY + kReceivedListY, kReceivedListW,
+                               kReceivedListH) +
+         "dump received\n+0 dump last\n";
     return s;
 }
 
@@ -38,7 +52,12 @@ int EdgeShown(const plat::image::Bitmap& bmp, const fixture::LetterPageBox& b) {
 }
 int EdgeLength(const fixture::LetterPageBox& b) { return 2 * (b.x1 - b.x0) + 2 * (b.y1 - b.y0) - 4; }
 
-TEST(SampleLetterPageRun, TheWritingPageFramesTheRecipientAndTheLetterAndLabelsTheRecipient) {
+// The pixels of [x0, x1) x [y0, y1) that are not the ground's colour: something is drawn there.
+int DrawnOver(const plat::image::Bitmap& bmp, int x0, int y0, int x1, int y1, uint32_t ground) {
+    return (x1 - x0) * (y1 - y0) - fixture::CountNearRgb(bmp, x0, y0, x1, y1, ground);
+}
+
+TEST(SampleLetterPageRun, TheWritingPageFramesItsFieldsAndEachReceivedDateStandsClearOfItsSender) {
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampleletterpage", LetterPageScript(), &run));
     plat::image::Bitmap bmp;
@@ -61,6 +80,22 @@ TEST(SampleLetterPageRun, TheWritingPageFramesTheRecipientAndTheLetterAndLabelsT
                                     fixture::kLetterLabelRgb),
               10)
         << "the recipient field has no label";
+
+    // The received box: the sample's three letters, the last from a sender of all 20 bytes. In
+    // each row the columns just left of the sender's place show the list's ground alone (the
+    // date ends before the name begins), with the date left of them and the name right.
+    plat::image::Bitmap box;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "received.png", box));
+    const int x0 = kLetterWindowX + kReceivedListX + kListMargin, top = kLetterWindowY + kReceivedListY;
+    const int senderX = x0 + kDateColumnW, gap = 4;
+    const uint32_t ground = box.At(senderX - gap, top + 6 * kListRowH) & 0xFFFFFF;  // below the letters
+    for (int row = 0; row < 3; ++row) {
+        const int y0 = top + row * kListRowH, y1 = y0 + kListRowH;
+        EXPECT_GT(DrawnOver(box, x0, y0, senderX - gap, y1, ground), 40) << "row " << row << " shows no date";
+        EXPECT_EQ(DrawnOver(box, senderX - gap, y0, senderX, y1, ground), 0)
+            << "row " << row << ": the date runs into the sender's name";
+        EXPECT_GT(DrawnOver(box, senderX, y0, senderX + 40, y1, ground), 40) << "row " << row << " shows no sender";
+    }
 }
 
 }  // namespace

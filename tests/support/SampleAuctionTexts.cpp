@@ -10,7 +10,7 @@ std::vector<std::pair<int32_t, std::string>> SampleAuctionTexts() {
             {1046019, "Sold %d/%d %d:00"},
             {1046020, "Expired %d/%d %d:00"},
             {1046035, "That item was sold."},
-            {1046031, "The price must be 10 or more."},
+            {1046031, "The lowest price is 10."},
             {1046027, "Put the item you sell in the slot."},
             {1046026, "Register %s for sale?"},
             {1046028, "Buy %s?"},

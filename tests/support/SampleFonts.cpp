@@ -28,6 +28,41 @@ std::vector<uint16_t> SampleFontCodes(int codePage) {
     return codes;
 }
 
+namespace {
+
+// The rightmost inked column of a glyph, -1 for a blank one.
+int InkRight(const FntGlyph& g) {
+    int right = -1;
+    for (int y = 0; y < g.height; ++y)
+        for (int x = right + 1; x < g.width; ++x)
+            if (g.levels[static_cast<size_t>(y) * g.width + x] != 0) right = x;
+    return right;
+}
+
+// Where the face leaves a blank column right of its digits' ink (at the interface font's size),
+// the digits' cells are cut to the ink of the widest one (the faint edge of one meeting the
+// next), so that the interface's numbers keep to the widths the windows lay them out in: a
+// letter's date, twelve characters, in its 83-pixel column. Every digit keeps one width, so
+// columns of numbers stay aligned.
+void NarrowDigits(std::vector<FntGlyph>& glyphs) {
+    int ink = -1;
+    for (const FntGlyph& g : glyphs)
+        if (g.code >= '0' && g.code <= '9') ink = std::max(ink, InkRight(g));
+    if (ink < 0) return;
+    const int width = ink + 1;
+    for (FntGlyph& g : glyphs) {
+        if (g.code < '0' || g.code > '9' || g.width <= width) continue;
+        std::vector<uint8_t> levels(static_cast<size_t>(width) * g.height);
+        for (int y = 0; y < g.height; ++y)
+            std::copy_n(g.levels.begin() + static_cast<std::ptrdiff_t>(y) * g.width, width,
+                        levels.begin() + static_cast<std::ptrdiff_t>(y) * width);
+        g.width = static_cast<uint8_t>(width);
+        g.levels = std::move(levels);
+    }
+}
+
+}  // namespace
+
 std::vector<FntGlyph> RasteriseGlyphs(int charset, int height, const std::vector<uint16_t>& codes) {
     std::vector<FntGlyph> glyphs;
     auto font = plat::font::SystemFont::Create(kSampleFontFace, charset, height, 400);
@@ -52,6 +87,7 @@ std::vector<FntGlyph> RasteriseGlyphs(int charset, int height, const std::vector
                     static_cast<uint8_t>(cov[static_cast<size_t>(y) * plat::font::kSurface + x] * 16 / 256);
         glyphs.push_back(std::move(g));
     }
+    NarrowDigits(glyphs);
     return glyphs;
 }
 

@@ -20,8 +20,9 @@ inline constexpr const char* kSampleFontFace = "DejaVu Sans";
 std::vector<uint16_t> SampleFontCodes(int codePage);
 
 // Glyphs of the face at a GDI cell height (positive) for the codes; a code the face and its
-// fallbacks cannot draw is left out. Each glyph is its advance wide and one cell tall, its
-// top row the top of the line, levels = coverage x 16 / 256 as the GDI path reads them.
+// fallbacks cannot draw is left out. Each glyph is its advance wide (the digits as wide as the
+// widest digit's ink) and one cell tall, its top row the top of the line, levels = coverage x
+// 16 / 256 as the GDI path reads them.
 std::vector<FntGlyph> RasteriseGlyphs(int charset, int height, const std::vector<uint16_t>& codes);
 
 struct SampleFontFile {

@@ -23,7 +23,7 @@ std::vector<std::pair<int32_t, std::string>> SceneTexts() {
         {1150002, "The login failed (%d)."},
         {1150117, "This account is not yet active."},
         {1150030, "Change your password on the web site first."},
-        {1151001, "The login failed (code %d)."},
+        {1151001, "Login failed (code %d)."},
         {10000103, "Log-in is limited (1)."},
         {10000104, "Log-in is limited (2)."},
         {10000105, "Log-in is limited (3)."},
