@@ -196,6 +196,16 @@ TEST(SampleCouplePageRun, ThePartnerWearsWhatTheRecordSaysAndTheDivorceWindowIsT
         << "the divorce window has no title";
     for (const auto& [x, y] : fixture::PlainSquares(bmp, x0, y0, x0 + fixture::kCoupleDivorceW, y0 + fixture::kCoupleDivorceH))
         ADD_FAILURE() << "the divorce window shows a plain square at " << x << ", " << y;
+    // Above the fee it says what it asks, each line in its place.
+    int line = y0 + fixture::kCoupleDivorceWordsY;
+    for (const char* words : fixture::kCoupleDivorceWords) {
+        const int x = x0 + fixture::kCoupleDivorceWordsX;
+        EXPECT_GT(fixture::CountNearRgb(bmp, x, line, x + fixture::TextWidth(words), line + fixture::TextHeight(),
+                                        fixture::kCoupleLabelRgb),
+                  0)
+            << "the divorce window lacks \"" << words << "\"";
+        line += fixture::kCoupleDivorceLineH;
+    }
     for (const char* dump : {"portrait", "last"})
         for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, dump)))
             ADD_FAILURE() << "\"" << t << "\" drawn in " << dump;

@@ -6,13 +6,17 @@
 // request, and the one page of the list stays put under the next-pages button.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "support/HeadlessRun.h"
+#include "support/SampleCashShopArt.h"
 #include "support/SampleLocalRun.h"
 #include "support/SampleMallRun.h"
+#include "support/SamplePainter.h"
+#include "support/SampleWindowArt.h"
 #include "support/SampleWorld.h"
 
 namespace {
@@ -141,6 +145,19 @@ TEST(SampleMallExitRun, BuyAndGiftOpenTheirDialogsWhichCloseAndOnePageStaysPut) 
             EXPECT_GT(ok, 100) << name << ": the gift dialog's OK";
         else
             EXPECT_EQ(ok, 0) << name << ": the purchase dialog, not the gift dialog";
+        // Each dialog names what it shows: the box to type the friend's name in and the message's,
+        // and the price lines.
+        const int top = gift ? fixture::kMallGiftDialogY : fixture::kMallShopY + 100;
+        const auto labels = gift ? std::vector<fixture::CashShopLabel>(std::begin(fixture::kCashGiftLabels), std::end(fixture::kCashGiftLabels))
+                                 : std::vector<fixture::CashShopLabel>(std::begin(fixture::kCashBuyPriceLabels),
+                                                                       std::end(fixture::kCashBuyPriceLabels));
+        for (const fixture::CashShopLabel& l : labels) {
+            const int x = fixture::kMallDialogX + l.x, y = top + l.y;
+            EXPECT_GT(fixture::CountNearRgb(shown, x, y, x + fixture::TextWidth(l.text), y + fixture::TextHeight(),
+                                            fixture::kWindowLabelRgb),
+                      0)
+                << name << ": no \"" << l.text << "\"";
+        }
     }
     for (const char* name : {"shop", "buy_escaped", "buy_cancelled", "gift_escaped", "gift_cancelled", "last"})
         EXPECT_TRUE(MallExitDraws(fixture::DrawnTexts(run.dumps, name), kMallExitCategoryRow)) << name << ": the shop is up";

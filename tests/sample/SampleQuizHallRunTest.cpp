@@ -7,13 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "platform/ImageFile.h"
 #include "support/HeadlessRun.h"
 #include "support/SampleLocalRun.h"
+#include "support/SampleOverlaySprites.h"
+#include "support/SamplePainter.h"
+#include "support/SampleWindowArt.h"
 
 namespace {
 
 constexpr char kQuizOpensSampleQuizHall[] = "The OX quiz begins! Stand on O or X.";
 constexpr char kQuestionSampleQuizHall[] = "Is the sea salty?";
+// The question board, centred on the screen.
+constexpr int kBoardXSampleQuizHall = (1024 - fixture::kSampleOxBoardW) / 2, kBoardYSampleQuizHall = (768 - fixture::kSampleOxBoardH) / 2;
 
 TEST(SampleQuizHallRun, TheQuizOpensWithItsNoticeAndItsQuestion) {
     // East past the mall's arch to the quiz hall's (x 1400-1480 of the first field), Down in it;
@@ -21,13 +27,36 @@ TEST(SampleQuizHallRun, TheQuizOpensWithItsNoticeAndItsQuestion) {
     std::string s = fixture::InTheWorldScript() + fixture::WalkEastScript(fixture::InTheQuizHallArch()) + "+10 dump at_arch\n";
     s += "+10 hold 40 208\n+300ms release 40 208\n";
     s += std::string("drawn \"") + kQuestionSampleQuizHall + "\" dump asked\n";
+    // The board in its own colours, the hall's fade-in over.
+    s += fixture::PixelTrigger(kBoardXSampleQuizHall + 10, kBoardYSampleQuizHall + 10, fixture::kWindowBandRgb) + "dump board\n";
     s += std::string("drawn \"") + kQuizOpensSampleQuizHall + "\" dump opened\n+10 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplequizhall", s, &run));
     for (const std::string& line : fixture::BoxOrMissingFileLines(run.log)) ADD_FAILURE() << line;
-    for (const char* name : {"at_arch", "asked", "opened", "last"})
+    for (const char* name : {"at_arch", "asked", "board", "opened", "last"})
         for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, name)))
             ADD_FAILURE() << name << " draws \"" << t << "\"";
+    // The question board, centred, says what it is and what its numbers are: the question's
+    // number and the seconds left, each in drawn digits beside its word.
+    plat::image::Bitmap board;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "board.png", board));
+    const int x0 = kBoardXSampleQuizHall, y0 = kBoardYSampleQuizHall;
+    EXPECT_GT(fixture::CountNearRgb(board, x0, y0, x0 + fixture::kSampleOxBoardW, y0 + 24, fixture::kWindowTitleRgb), 20)
+        << "the board has no title";
+    const struct {
+        const char* what;
+        int x, y, digits;
+        const char* label;
+    } numbers[] = {{"the question's number", fixture::kSampleOxNumberX, fixture::kSampleOxNumberY, 1, fixture::kSampleOxNumberLabel},
+                   {"the seconds left", fixture::kSampleOxSecondsX, fixture::kSampleOxSecondsY, 2, fixture::kSampleOxSecondsLabel}};
+    for (const auto& n : numbers) {
+        const int x = x0 + n.x, y = y0 + n.y;
+        EXPECT_GT(fixture::CountNearRgb(board, x, y, x + 16 * n.digits + 12, y + fixture::kSampleOxDigitH, fixture::kSampleOxDigitRgb), 5)
+            << n.what << " is not drawn in digits";
+        const int lx = x - 4 - fixture::TextWidth(n.label);
+        EXPECT_GT(fixture::CountNearRgb(board, lx, y + 2, x - 4, y + 2 + fixture::TextHeight(), fixture::kWindowLabelRgb), 0)
+            << "no \"" << n.label << "\" before " << n.what;
+    }
 }
 
 }  // namespace

@@ -119,24 +119,35 @@ std::vector<uint8_t> CashMileagePacket(int32_t mileage) {
 
 namespace {
 
+// A row sold at its list price: the shop strikes a former price through wherever the row's list
+// price differs from its price, so a row that is not on sale carries its price as both.
+CashRowSpec AtListPrice(int32_t id, int32_t count, int32_t price, int32_t period = -1) {
+    CashRowSpec r;
+    r.id = id, r.count = count, r.price = price, r.period = period, r.listPrice = price;
+    return r;
+}
+
 // The sample catalogue's lists, as its packets carry them.
 const std::vector<std::vector<CashRowSpec>>& SampleFirstLists() {
     // Weapons and dresses of the sample data in the first lists, one on sale.
-    static const std::vector<std::vector<CashRowSpec>> lists = {{{8010001, 1, 1200, 2592000}, {8010002, 1, 900}},
-                                                                {{8110001, 1, 1500, -1, 2000, 0, 1}},
-                                                                {},
-                                                                {{8610001, 1, 700}}};
+    static const std::vector<std::vector<CashRowSpec>> lists = {
+        {AtListPrice(8010001, 1, 1200, 2592000), AtListPrice(8010002, 1, 900)},
+        {{8110001, 1, 1500, -1, 2000, 0, 1}},
+        {},
+        {AtListPrice(8610001, 1, 700)}};
     return lists;
 }
 // The first set list: a package of the sample weapon and dress.
 const std::vector<std::vector<CashRowSpec>>& SampleSetLists() {
-    static const std::vector<std::vector<CashRowSpec>> lists = {{{9000001, 1, 2500}}};
+    static const std::vector<std::vector<CashRowSpec>> lists = {{AtListPrice(9000001, 1, 2500)}};
     return lists;
 }
 // The last category, which the shop opens on; its third list the enchantment's helpful items.
 const std::vector<std::vector<CashRowSpec>>& SampleLastLists() {
     static const std::vector<std::vector<CashRowSpec>> lists = {
-        {{8110001, 1, 1500}, {8010001, 1, 1200}}, {{8820001, 10, 100}}, {{8844028, 1, 300}, {8844029, 1, 300}, {8844101, 1, 200}}};
+        {AtListPrice(8110001, 1, 1500), AtListPrice(8010001, 1, 1200)},
+        {AtListPrice(8820001, 10, 100)},
+        {AtListPrice(8844028, 1, 300), AtListPrice(8844029, 1, 300), AtListPrice(8844101, 1, 200)}};
     return lists;
 }
 

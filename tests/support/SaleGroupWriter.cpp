@@ -28,7 +28,7 @@ std::vector<uint8_t> SaleGroupsPacket(const std::vector<SaleGroupSpec>& groups) 
     int entry = 0;
     for (const SaleGroupSpec& g : groups) {
         if (entry >= kEntries) break;
-        PutEntry(body, entry, g.item, {g.stock, 0, 0, 0, g.server, 0});
+        PutEntry(body, entry, g.item, {g.stock, 0, g.price, 0, g.server, 0});
         const size_t n = g.name.size() < 19 ? g.name.size() : 19;
         for (int t = 0; t < 3; ++t) std::memcpy(body.data() + kTexts[t] + 20 * entry - kHeader, g.name.data(), n);
         ++entry;
@@ -42,8 +42,8 @@ std::vector<uint8_t> SaleGroupsPacket(const std::vector<SaleGroupSpec>& groups) 
 }
 
 std::vector<uint8_t> SampleSaleGroupsPacket() {
-    return SaleGroupsPacket({{9650071, 3, "Spring box", {{8110001, 30, 0}, {8010001, 7, 0}}},
-                             {9650072, 0, "Winter box", {{8610001, 1, 0}}}});
+    return SaleGroupsPacket({{9650071, 3, "Spring box", {{8110001, 30, 0}, {8010001, 7, 0}}, 0, kSampleSpringBoxPrice},
+                             {9650072, 0, "Winter box", {{8610001, 1, 0}}, 0, 2000}});
 }
 
 }  // namespace fixture

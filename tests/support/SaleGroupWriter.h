@@ -15,12 +15,15 @@ struct SaleGroupSpec {
     std::string name;  // at most 19 bytes are kept
     std::vector<SaleGroupContent> contents;
     int32_t server = 0;  // 0: every server
+    int32_t price = 0;   // what the sale window names as the group's price
 };
 
 // The message with the groups in order; contents take the entries after all the groups. At most
 // 70 entries are written, the rest stay empty.
 std::vector<uint8_t> SaleGroupsPacket(const std::vector<SaleGroupSpec>& groups);
-// The local field server's two sale groups: one in stock with two contents, one sold out.
+// The local field server's two sale groups: one in stock with two contents, one sold out; and
+// the price of the first, the spring box.
 std::vector<uint8_t> SampleSaleGroupsPacket();
+constexpr int32_t kSampleSpringBoxPrice = 3000;
 
 }  // namespace fixture

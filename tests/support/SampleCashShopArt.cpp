@@ -140,6 +140,33 @@ std::vector<uint8_t> CaptionedShopControl(const std::string& name, const char* c
     });
 }
 
+// The purchase, gift and limited-edition windows: a titled ground with the words beside what
+// the window shows (the gift dialog's message box sunken, so that it shows where to type); the
+// limited-item icon a golden tag that says what it opens.
+std::vector<uint8_t> LabelledShopPicture(const std::string& name) {
+    InterfaceLook look{};
+    if (!CashShopSpriteLook(name, &look)) return {};
+    const int w = look.w, h = look.h;
+    WindowArtPixels px;
+    if (name == "dialog_buy.spr") {
+        px = WindowArtGround(w, h, "Buy");
+        for (const CashShopLabel& l : kCashBuyPriceLabels) WindowArtLabel(px, w, h, l.x, l.y, l.text);
+    } else if (name == "dialog_gift.spr") {
+        px = WindowArtGround(w, h, "Gift");
+        WindowArtCell(px, w, 28, 170, 215, 106);
+        for (const CashShopLabel& l : kCashGiftLabels) WindowArtLabel(px, w, h, l.x, l.y, l.text);
+    } else if (name == "CashShopLimitedItemMain.spr") {
+        px.assign(static_cast<size_t>(w) * h, 0xFF000000u | look.rgb);
+        Frame(px, w, 0, 0, w, h, 0xFF000000u | Shade(look.rgb, 60));
+        DrawText(px, w, h, kLimitedPriceLabel.x, kLimitedPriceLabel.y, kLimitedPriceLabel.text, kLimitedLabelRgb);
+    } else if (name == "CashShopLimitedItemIcon.spr") {
+        px = WindowArtButtonLook(w, h, look.rgb, "Limited", 0);
+    } else {
+        return {};
+    }
+    return WriteSprite(name, "sample", {WindowArtPicture(w, h, px)});
+}
+
 }  // namespace
 
 const std::vector<std::string>& CashShopSpriteNames() {
@@ -167,6 +194,7 @@ bool CashShopSpriteLook(const std::string& name, InterfaceLook* out) {
 
 std::vector<uint8_t> CashShopSpriteBytes(const std::string& name) {
     if (const char* caption = ShopCaptionOf(name)) return CaptionedShopControl(name, caption);
+    if (std::vector<uint8_t> own = LabelledShopPicture(name); !own.empty()) return own;
     const bool back = name == "Dialog_CashShop_Back.spr";
     if (!back && name.rfind("mainframe", 0) != 0) return {};
     InterfaceLook look{};
@@ -179,6 +207,8 @@ std::vector<uint8_t> CashShopSpriteBytes(const std::string& name) {
             const int lx = x - ox, ly = y - oy;
             if (lx >= 0 && ly >= 0 && lx < look.w && ly < look.h) px[static_cast<size_t>(ly) * look.w + lx] = 0;
         }
+    if (!back)
+        for (const CashShopLabel& l : kCashShopBalanceLabels) WindowArtLabel(px, look.w, look.h, l.x, l.y, l.text);
     FrameRecord f;
     f.body = {{0, 0, look.w, look.h}};
     f.hasImage = true;

@@ -226,6 +226,7 @@ std::vector<uint8_t> InterfaceSpriteBytes(const std::string& name) {
     if (std::vector<uint8_t> own = WhisperSpriteBytes(name); !own.empty()) return own;
     if (std::vector<uint8_t> own = MissionBannerSpriteBytes(name); !own.empty()) return own;
     if (std::vector<uint8_t> own = NoticeBoxSpriteBytes(name); !own.empty()) return own;
+    if (std::vector<uint8_t> own = OxQuizSpriteBytes(name); !own.empty()) return own;
     const InterfaceLook look = InterfaceSpriteLook(name);
     std::vector<FrameRecord> frames;
     for (int f = 0; f < look.frames; ++f)

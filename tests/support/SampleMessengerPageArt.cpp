@@ -152,10 +152,16 @@ std::vector<uint32_t> CoupleMarkPixels(int n) {
     return px;
 }
 
-// The divorce window the couple page's divorce opens: its title and the label of the fee it
-// writes at (100, 282), the same in both of its looks (one per couple status that divorces).
+// The divorce window the couple page's divorce opens: its title, what it asks and the label of
+// the fee it writes at (100, 282), the same in both of its looks (one per couple status that
+// divorces).
 std::vector<uint8_t> CoupleDivorceWindowBytes() {
     WindowArtPixels px = WindowArtGround(kCoupleDivorceW, kCoupleDivorceH, "Divorce");
+    int y = kCoupleDivorceWordsY;
+    for (const char* line : kCoupleDivorceWords) {
+        WindowArtLabel(px, kCoupleDivorceW, kCoupleDivorceH, kCoupleDivorceWordsX, y, line);
+        y += kCoupleDivorceLineH;
+    }
     WindowArtLabel(px, kCoupleDivorceW, kCoupleDivorceH, kCoupleDivorceFeeLabelX, kCoupleDivorceFeeY, "Fee");
     return WriteSprite("Couple_LoverDivorce.spr", "sample",
                        {WindowArtPicture(kCoupleDivorceW, kCoupleDivorceH, px), WindowArtPicture(kCoupleDivorceW, kCoupleDivorceH, px)});

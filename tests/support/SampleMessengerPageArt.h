@@ -53,9 +53,14 @@ constexpr uint32_t kCoupleLabelRgb = kLetterLabelRgb;
 // drawn centred on its place.
 constexpr int kCoupleMarkW = 24, kCoupleMarkH = 22, kCoupleMarkFrames = 4;
 
-// The divorce window's ground (both looks alike): titled, with a label left of the fee.
+// The divorce window's ground (both looks alike): titled, with a label left of the fee, and
+// above it the lines that say what the window asks, from (kCoupleDivorceWordsX,
+// kCoupleDivorceWordsY) down, a line every kCoupleDivorceLineH pixels.
 constexpr int kCoupleDivorceW = 220, kCoupleDivorceH = 350;
 constexpr int kCoupleDivorceFeeLabelX = 24, kCoupleDivorceFeeY = 282;
+constexpr const char* kCoupleDivorceWords[] = {"End your couple?", "OK asks for the divorce,", "paid with the fee below.",
+                                               "Cancel keeps your couple."};
+constexpr int kCoupleDivorceWordsX = 16, kCoupleDivorceWordsY = 60, kCoupleDivorceLineH = 20;
 
 // Writes them, the status tab, the marks and the divorce window into localeRoot/Ui/Main, over
 // the plain interface sprites (the status tab over the hot-key windows' plain one).

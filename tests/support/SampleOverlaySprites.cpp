@@ -4,6 +4,7 @@
 
 #include "support/MotionWriter.h"
 #include "support/SamplePainter.h"
+#include "support/SampleWindowArt.h"
 #include "support/SpriteWriter.h"
 #include "support/TblWriter.h"
 
@@ -26,11 +27,11 @@ const OverlayLook kOverlayLooks[] = {
     {"Btn_Close5616.spr", {56, 16, 4, 0x604040}},
     {"Dialog_Final_Ranking.spr", {260, 360, 1, 0x302838}},
     // Digits 0-9, then the time's digits 10-19.
-    {"OX_NUMBER.spr", {12, 16, 20, 0x808080}},
+    {"OX_NUMBER.spr", {kSampleOxDigitW, kSampleOxDigitH, 20, 0x808080}},
     {"OX_GM_UI.spr", {400, 200, 1, 0x283040}},
     {"BTN_OX_O.spr", {60, 24, 4, 0x4060A0}},
     {"BTN_OX_X.spr", {60, 24, 4, 0xA04040}},
-    {"OX_USER_UI.spr", {400, 200, 1, 0x283828}},
+    {"OX_USER_UI.spr", {kSampleOxBoardW, kSampleOxBoardH, 1, 0x283828}},
     {"OX_WINNER_UI.spr", {400, 140, 1, 0x302838}},
     // Frame 0 the X mark, frame 1 the O mark.
     {"OX_RESULT.spr", {120, 120, 2, 0xC0C040}},
@@ -112,6 +113,29 @@ std::vector<uint8_t> NoticeBoxSpriteBytes(const std::string& name) {
         f.body = {std::array<int32_t, 4>{0, 0, w, h}};
         f.image = Image32(w, h, px);
         frames.push_back(std::move(f));
+    }
+    return WriteSprite(name, "sample", frames);
+}
+
+std::vector<uint8_t> OxQuizSpriteBytes(const std::string& name) {
+    std::vector<FrameRecord> frames;
+    if (name == "OX_USER_UI.spr") {
+        constexpr int w = kSampleOxBoardW, h = kSampleOxBoardH;
+        WindowArtPixels px = WindowArtGround(w, h, "OX quiz");
+        WindowArtLabel(px, w, h, kSampleOxNumberX - 4 - TextWidth(kSampleOxNumberLabel), kSampleOxNumberY + 2, kSampleOxNumberLabel);
+        WindowArtLabel(px, w, h, kSampleOxSecondsX - 4 - TextWidth(kSampleOxSecondsLabel), kSampleOxSecondsY + 2,
+                       kSampleOxSecondsLabel);
+        frames.push_back(WindowArtPicture(w, h, px));
+    } else if (name == "OX_NUMBER.spr") {
+        constexpr int w = kSampleOxDigitW, h = kSampleOxDigitH;
+        for (int f = 0; f < 20; ++f) {
+            WindowArtPixels px(static_cast<size_t>(w) * h, 0);
+            const std::string digit(1, static_cast<char>('0' + f % 10));
+            DrawText(px, w, h, (w - TextWidth(digit)) / 2, (h - TextHeight()) / 2, digit, kSampleOxDigitRgb);
+            frames.push_back(WindowArtPicture(w, h, px));
+        }
+    } else {
+        return {};
     }
     return WriteSprite(name, "sample", frames);
 }

@@ -21,6 +21,17 @@ constexpr int kSampleNoticeBoxH = 60, kSampleNoticeMarginX = 37, kSampleNoticeBa
 constexpr const char* kSampleNoticeTitle = "Server notice";
 // noticebox.spr's and NoticeBox_Back.spr's bytes; empty for another name.
 std::vector<uint8_t> NoticeBoxSpriteBytes(const std::string& name);
+// The OX quiz's question board, centred on the screen: titled, with a word before the question's
+// number (drawn 4 left of and 10 above (71, 56)) and one before the seconds left (7 left of and 14
+// above (317, 169)); and its digits (frames 0-9 the number's, 10-19 the seconds'), each drawn in
+// the digit colour on a clear ground.
+constexpr int kSampleOxBoardW = 400, kSampleOxBoardH = 200, kSampleOxDigitW = 12, kSampleOxDigitH = 16;
+constexpr uint32_t kSampleOxDigitRgb = 0xF0E070;
+constexpr int kSampleOxNumberX = 71 - 4, kSampleOxNumberY = 56 - 10, kSampleOxSecondsX = 317 - 7, kSampleOxSecondsY = 169 - 14;
+constexpr const char* kSampleOxNumberLabel = "No.";
+constexpr const char* kSampleOxSecondsLabel = "Time";
+// OX_USER_UI.spr's and OX_NUMBER.spr's bytes; empty for another name.
+std::vector<uint8_t> OxQuizSpriteBytes(const std::string& name);
 // The look of one of them; false for another name.
 bool OverlaySpriteLook(const std::string& name, InterfaceLook* out);
 // The divination pen's motion: three actions of five frames.

@@ -11,7 +11,7 @@ namespace fixture {
 namespace {
 
 constexpr uint32_t kWindowFill = 0xFF1C2838, kWindowEdge = 0xFF98A8C8, kWindowInner = 0xFF0C1018;
-constexpr uint32_t kWindowBand = 0xFF2C4060, kWindowLabelRgb = 0xC8D0E0, kCellEdge = 0xFF5A6C88;
+constexpr uint32_t kWindowBand = 0xFF000000u | kWindowBandRgb, kCellEdge = 0xFF5A6C88;
 constexpr int kWindowBandH = 24;
 
 }  // namespace

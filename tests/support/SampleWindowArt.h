@@ -70,6 +70,8 @@ constexpr int kSkillTabW = 48, kSkillTabH = 22;  // a tab fills the column left 
 constexpr int kCloseButtonSide = 16;
 constexpr int kQuestHelperW = 230;  // as wide as the minimap it hangs under
 constexpr uint32_t kWindowTitleRgb = 0xFFE0A0;
+// The colours of a window's labels and of its title band.
+constexpr uint32_t kWindowLabelRgb = 0xC8D0E0, kWindowBandRgb = 0x2C4060;
 
 // The painting the windows share: a ground with its title band, a label, a sunken cell, the
 // picture of a ground, and a button's and a tab's looks (0 normal, 1 under the mouse,
