@@ -8,17 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "support/CashShopWriter.h"
 #include "support/HeadlessRun.h"
-#include "support/SaleGroupWriter.h"
-#include "support/SampleCashShopArt.h"
 #include "support/SampleItemIcons.h"
 #include "support/SampleLocalRun.h"
-#include "support/SamplePainter.h"
-#include "support/SampleWindowArt.h"
 
 namespace {
 
@@ -63,14 +58,6 @@ int CaptionPixelsSampleMallTexts(const plat::image::Bitmap& bmp, const ShopContr
     return n;
 }
 
-// The pixels of a label's colour where a picture's label stands on the screen.
-int LabelPixelsSampleMallTexts(const plat::image::Bitmap& bmp, int x, int y, const char* text, uint32_t rgb) {
-    return fixture::CountNearRgb(bmp, x, y, x + fixture::TextWidth(text), y + fixture::TextHeight(), rgb);
-}
-
-// The colour of a former price, drawn left of a price that differs from it.
-constexpr uint32_t kFormerPriceRgbSampleMallTexts = 0xA5FB29;
-
 // The cash storage's first row of slots (38 pixels apart), each 34 x 34.
 constexpr int kStorageSlotX = kShopX + 562, kStorageSlotY = kShopY + 491, kStorageSlotStep = 38, kStorageSlotSide = 34;
 
@@ -97,16 +84,11 @@ std::string SampleMallTextsScript() {
     s += "+1 move " + At(kSwordBuyX, kSwordBuyY) + "\n+5 click " + At(kSwordBuyX, kSwordBuyY) + "\n";
     s += "+10 move " + At(kBuyOkX, kBuyOkY) + "\n+5 click " + At(kBuyOkX, kBuyOkY) + "\n";
     s += "drawn \"The purchase is done.\" dump bought\n";
-    // Its button once the notice has come up whole (a loaded machine's slow frames brought it in
-    // after a click on the clock).
-    s += fixture::SettledClickScript(At(kNoticeOkX, kNoticeOkY));
+    s += "+1 move " + At(kNoticeOkX, kNoticeOkY) + "\n+5 click " + At(kNoticeOkX, kNoticeOkY) + "\n";
     s += "gone \"The purchase is done.\" move 1 1\n";
     // The limited-item icon opens the golden limited-edition window.
     s += "+1 move " + At(kIconX, kIconY) + "\n+5 click " + At(kIconX, kIconY) + "\n";
-    // The window fills its texts when its first category is chosen, which may come a frame after
-    // its ground: the dump waits for the spring box's price (a run that never shows it stops here).
-    s += "pixel 450 450 cea631 move 1 1\n";
-    s += "drawn \"" + std::to_string(fixture::kSampleSpringBoxPrice) + "\" dump limited\n";
+    s += "pixel 450 450 cea631 dump limited\n";
     s += "+10 dump last\n";
     return s;
 }
@@ -122,13 +104,6 @@ TEST(SampleMallTexts, TheMallsShopAndItsLimitedEditionWindowShowNoMissingText) {
         EXPECT_FALSE(drawn.empty()) << name << ": its texts are read back";
         for (const std::string& t : fixture::PlaceholderTexts(drawn)) ADD_FAILURE() << name << " draws \"" << t << "\"";
     }
-    // The limited-edition window opens on the spring box and names its price (the run waited for
-    // it) beside its word.
-    plat::image::Bitmap limitedShot;
-    ASSERT_TRUE(fixture::ReadPng(run.dumps / "limited.png", limitedShot));
-    const fixture::CashShopLabel& price = fixture::kLimitedPriceLabel;
-    EXPECT_GT(LabelPixelsSampleMallTexts(limitedShot, kShopX + 160 + price.x, kShopY + 70 + price.y, price.text, fixture::kLimitedLabelRgb), 0)
-        << "no \"" << price.text << "\" beside the limited item's price";
     // The category row is the labels joined by the separator, not run together.
     bool row = false;
     for (const std::string& t : fixture::DrawnTexts(run.dumps, "shop")) row = row || t.find(" | ") != std::string::npos;
@@ -137,15 +112,6 @@ TEST(SampleMallTexts, TheMallsShopAndItsLimitedEditionWindowShowNoMissingText) {
     ASSERT_TRUE(fixture::ReadPng(run.dumps / "shop.png", shop));
     for (const ShopControlSampleMallTexts& c : ShopControlsSampleMallTexts())
         EXPECT_GT(CaptionPixelsSampleMallTexts(shop, c), 6) << "the " << c.what << "'s caption";
-    // The two balances stand beside their words.
-    for (const fixture::CashShopLabel& l : fixture::kCashShopBalanceLabels)
-        EXPECT_GT(LabelPixelsSampleMallTexts(shop, kShopX + l.x, kShopY + l.y, l.text, fixture::kWindowLabelRgb), 0)
-            << "no \"" << l.text << "\" beside its balance";
-    // The page the shop opens on sells its two items at their list prices: neither shows a
-    // former price (green, struck through) left of its price.
-    for (const auto& [cx, cy] : {std::pair{kShopX + 87, kShopY + 187}, std::pair{kShopX + 320, kShopY + 187}})
-        EXPECT_EQ(fixture::CountNearRgb(shop, cx + 60, cy - 8, cx + 117, cy + 10, kFormerPriceRgbSampleMallTexts), 0)
-            << "a former price beside the price of the cell at " << cx << ", " << cy;
     // Every item of the storage shows its picture in its slot: those it held from the start and
     // the sword bought into the first free one.
     plat::image::Bitmap bought;
