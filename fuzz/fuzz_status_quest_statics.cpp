@@ -529,8 +529,10 @@ void SetSheet(vdfuzz::Bytes& in) {
     Narrow(in, g_AllianceInfo.szName, sizeof g_AllianceInfo.szName);
     g_AllianceInfo.nFaction = static_cast<int8_t>(in.Byte());
     for (auto& text : g_AllianceInfo.aszText) Narrow(in, text, sizeof text);
-    g_GuildBenefitRights = GuildBenefitRights();
-    g_nLocalCharacterId = I32(in);
+    g_GuildBenefitChoices = GuildBenefitChoices();
+    // Four bytes that set a character id the benefit rows no longer read: still taken, so that the
+    // seeds' later bytes keep their meaning.
+    (void)I32(in);
 }
 
 }  // namespace
