@@ -713,11 +713,12 @@ void PageValue(ReplyContext& c, const uint8_t* r) {
     if (CGUIStatic* s = Static(kCommunity, 71558)) s->SetText(Num(c.d.m_PageValue).c_str());
 }
 
-// Whether the master page's disciples' tab is the chosen one.
-bool DisciplesTabChosen() {
+// Whether the master page's tab of the given radio (71559 the disciples', 71566 the graduates')
+// is the chosen one.
+bool MentorTabChosen(int radioId) {
     CGUIDialog* page = Dialog(kCommunity);
-    const CGUIRadioButton* disciples = page ? page->GetRadioButton(71559) : nullptr;
-    return disciples && disciples->GetChecked();
+    const CGUIRadioButton* tab = page ? page->GetRadioButton(radioId) : nullptr;
+    return tab && tab->GetChecked();
 }
 
 // The master tab from the kept master list (3924): its statics, list 71560 with the row
@@ -771,7 +772,7 @@ void FillMasterListFrom(MessengerCommunityData& d, bool underOwnTab) {
 // the page, once built, fills itself from what is kept.
 void InfoRecord(ReplyContext& c, const uint8_t* r) {
     std::memcpy(c.d.m_InfoRecord, r, sizeof c.d.m_InfoRecord);
-    if (IsControlShown(kCommunity, 71559)) FillMasterListFrom(c.d, DisciplesTabChosen());
+    if (IsControlShown(kCommunity, 71559)) FillMasterListFrom(c.d, MentorTabChosen(71559));
 }
 
 // A list emptied and filled with the up to 50 names of a kept name list (3927).
@@ -795,9 +796,7 @@ void NameListPage(ReplyContext& c, const uint8_t* r) {
         if (!Control(kCommunity, 71566)) return;
         // The master page asks for both lists when it has none kept: the graduates then come
         // while the disciples' tab is chosen, and their list stays up under its tab.
-        CGUIDialog* page = Dialog(kCommunity);
-        const CGUIRadioButton* graduates = page ? page->GetRadioButton(71566) : nullptr;
-        if (graduates && graduates->GetChecked()) {
+        if (MentorTabChosen(71566)) {
             CGUIListControl* rows = List(kCommunity, 71560);
             const int state = g_CommunityValues.nPageState;
             ShowControl(kCommunity, 71568, (rows && rows->GetSize() < 5 && state == 1) || state == 0);
