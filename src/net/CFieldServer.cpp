@@ -69,8 +69,12 @@ void CloseMessenger() {
     if (g_FieldServerHooks.closeMessenger) g_FieldServerHooks.closeMessenger();
 }
 
+// The byte counts are 32-bit and run round in a long session (a client up for days passes 2 GB):
+// they wrap, as the counters they stand for do, rather than overflow.
+void AddWrapping(int32_t& count, int n) { count = static_cast<int32_t>(static_cast<uint32_t>(count) + static_cast<uint32_t>(n)); }
+
 void AddTotal(int32_t& total, int32_t& largest, int n) {
-    total += n;
+    AddWrapping(total, n);
     if (n > largest) largest = n;
 }
 
@@ -246,7 +250,7 @@ int CFieldServer::Feed(const uint8_t* bytes, int length) {
 
 void CFieldServer::TakeReceived(int n) {
     AddTotal(g_nTcpRecvTotal, g_nTcpRecvMax, n);
-    g_nTcpRecvInterval += n;
+    AddWrapping(g_nTcpRecvInterval, n);
     m_nHeld += n;
     if (m_nHeld >= kBufferSize) {
         g_Log.Write("field receive buffer full (%d bytes): discarded", m_nHeld);
@@ -424,7 +428,7 @@ int CFieldServer::SendPacket(const void* data, int length) {
                                        g_FieldCipher, g_PacketSeq);
         if (n > 0) {
             sent = SendRaw(g_abWrapped, n);
-            g_nTcpSendPackedInterval += n;
+            AddWrapping(g_nTcpSendPackedInterval, n);
         }
     }
     Unlock();

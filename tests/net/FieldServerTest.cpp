@@ -323,6 +323,16 @@ TEST(FieldTrafficStats, FourLinesInTheirOrderAlsoWithoutTraffic) {
     g_nTcpSendTotal = g_nTcpRecvTotal = g_nTcpSendMax = g_nTcpRecvMax = 0;
 }
 
+TEST(FieldTrafficStats, TheReceivedTotalRunsRoundPastItsLargestValue) {
+    g_FieldServer.ResetForTest();
+    g_nTcpRecvTotal = INT32_MAX - 9;
+    const uint8_t bytes[20] = {};
+    ASSERT_EQ(g_FieldServer.Feed(bytes, sizeof bytes), 20);
+    EXPECT_EQ(g_nTcpRecvTotal, INT32_MIN + 10);
+    g_FieldServer.ResetForTest();
+    g_nTcpSendTotal = g_nTcpRecvTotal = g_nTcpSendMax = g_nTcpRecvMax = 0;
+}
+
 class FieldUpkeep : public ::testing::Test {
 protected:
     static int s_reports;
