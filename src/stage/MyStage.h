@@ -758,9 +758,8 @@ public:
     // --- gate rules, escape, toggle skills, buff cancel and appearance choice ---
     // (MyStageGateRules.cpp, MyStageToggleSkills.cpp, MyStageBuffCancel.cpp,
     // MyStageAppearanceChoice.cpp)
-    // The castle wars' state bytes (3: the war is being fought), kept by the event sides message.
-    uint8_t m_byCastleWar1 = 0, m_byCastleWar2 = 0;
-    // The standing gates of a fought castle war hold the local player back.
+    // The standing gates of a fought castle war (its state byte of the castle states 3) hold
+    // the local player back.
     void CheckCastleGates1();
     void CheckCastleGates2();
     // The Seance is summoned by itself while the switch is on (a chat command flips it).
