@@ -22,8 +22,10 @@ struct StageRulesWorld {
         g_pProject = project.get();
         g_nTheme = 1107, g_nStage = 3;
         stage->m_pMyPlayer = &me;
-        stage->m_byCastleWar1 = 3;
-        stage->m_byCastleWar2 = 3;
+        // Both castle wars fought, as the event sides message leaves them.
+        uint8_t sides[16] = {};
+        sides[12] = sides[14] = 3;
+        stage->ApplyCastleState(sides);
         stage->m_bAutoSeance = true;
         g_SeanceAlbum.m_bUseReady = true;
         g_SeanceAlbum.m_bSummonPending = true;

@@ -503,7 +503,6 @@ public:
     uint8_t m_bySpecialDraw = 0;
     jObject* m_apCompanion[2] = {};
     jObject* m_pCarried = nullptr;
-    int32_t m_nPlayerIndex = 0;
     int32_t m_nGuildRank = 0;
     uint8_t m_byNation = 255, m_byFaction = 255, m_byLevel = 0, m_byPlateStyle = 0;
     int32_t m_nOrnamentKind = 0;

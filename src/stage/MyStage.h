@@ -758,9 +758,8 @@ public:
     // --- gate rules, escape, toggle skills, buff cancel and appearance choice ---
     // (MyStageGateRules.cpp, MyStageToggleSkills.cpp, MyStageBuffCancel.cpp,
     // MyStageAppearanceChoice.cpp)
-    // The castle wars' state bytes (3: the war is being fought), kept by the event sides message.
-    uint8_t m_byCastleWar1 = 0, m_byCastleWar2 = 0;
-    // The standing gates of a fought castle war hold the local player back.
+    // The standing gates of a fought castle war (its state byte of the castle states 3) hold
+    // the local player back.
     void CheckCastleGates1();
     void CheckCastleGates2();
     // The Seance is summoned by itself while the switch is on (a chat command flips it).
@@ -1254,16 +1253,11 @@ public:
     // The affiliation grade the sync carries: 1-3 for items 8,990,078/079/081 on page 4, 4 for
     // item 8,210,011 on page 0, else 0.
     static int GetAffiliationGrade();
-    // The start state of the first map: flag on, eight counters 0, the 24 slot entries saved to
-    // their backup and the first 20 emptied (-1).
+    // The start state of the first map: flag on, eight counters 0, the 24 entries of the active
+    // quick-slot table saved to the backup table and the first 20 emptied (-1).
     void ResetStartState();
-    struct StartSlot {
-        int32_t nId = 0;
-        int16_t nA = 0, nB = 0;
-    };
     uint8_t m_bStartState = 0;
     int32_t m_anStartCounters[8] = {};
-    StartSlot m_aStartSlots[24] = {}, m_aStartSlotsBackup[24] = {};
     // A player left the server: the local index marks the local player unused, another the
     // in-use player slot holding it. Nothing without a world and its map.
     void RemovePlayer(int index);

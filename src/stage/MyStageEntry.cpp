@@ -14,6 +14,7 @@
 #include "objects/jObject_Player.h"
 #include "platform/Crt.h"
 #include "stage/MyStage.h"
+#include "ui/QuickSlotEntry.h"
 #include "world/jProject.h"
 
 namespace {
@@ -99,8 +100,12 @@ void MyStage::BroadcastPlayerSync(int index) {
 void MyStage::ResetStartState() {
     m_bStartState = 1;
     for (int32_t& c : m_anStartCounters) c = 0;
-    for (int i = 0; i < 24; ++i) m_aStartSlotsBackup[i] = m_aStartSlots[i];
-    for (int i = 0; i < 20; ++i) m_aStartSlots[i] = StartSlot{-1, -1, -1};
+    // The bars' entries in their order, row by row: leaving the start map takes them back.
+    for (int i = 0; i < kQuickSlotRows * kQuickSlotsPerRow; ++i) {
+        QuickSlotEntry& active = g_QuickSlots[i / kQuickSlotsPerRow][i % kQuickSlotsPerRow];
+        g_QuickSlotsBackup[i / kQuickSlotsPerRow][i % kQuickSlotsPerRow] = active;
+        if (i < 20) active.Reset();
+    }
 }
 
 void MyStage::StartMapBanner(int theme, int stage, bool forced) {

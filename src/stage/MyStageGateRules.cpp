@@ -69,9 +69,10 @@ int EscapeTenths(double v) { return static_cast<int>(mapmath::SnapTenths(static_
 
 }  // namespace
 
-void MyStage::CheckCastleGates1() { CheckGatesOf(m_pMyPlayer, m_byCastleWar1, {1103, 1107}); }
+// Each war's state is the first byte of its (state, flag) pair in the castle states.
+void MyStage::CheckCastleGates1() { CheckGatesOf(m_pMyPlayer, m_aCastleState[0], {1103, 1107}); }
 
-void MyStage::CheckCastleGates2() { CheckGatesOf(m_pMyPlayer, m_byCastleWar2, {1123, 1127}); }
+void MyStage::CheckCastleGates2() { CheckGatesOf(m_pMyPlayer, m_aCastleState[2], {1123, 1127}); }
 
 namespace {
 

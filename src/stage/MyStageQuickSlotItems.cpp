@@ -45,6 +45,7 @@
 #include "tables/StringTbl.h"
 #include "ui/handlers/auction/AuctionTabs.h"
 #include "ui/handlers/npc/NpcGambleButtons.h"
+#include "ui/ItemUseState.h"
 #include "ui/QuickSlotEntry.h"
 
 namespace {
@@ -287,11 +288,14 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
             ItemQuestion(1073047, kItemNoticeKind);
         } else {
             m_nQuickSlotItemId = id, m_nQuickSlotItemPage = page, m_nQuickSlotItemSlot = slot;
+            // The shout window's send reads the item as the item use remembers it.
+            g_ItemUseRemembered.nItemID = id;
             const bool first = ItemOneOf(id, {8842001, 8842002});
             const int dialog = first ? 24301 : ItemIn(id, 8842011, 8842013) ? 24305 : 0;
             if (CGUIDialog* d = dialog ? FindGameDialog(dialog) : nullptr) {
                 d->SetVisible(!d->IsVisible());
                 if (d->IsVisible()) {
+                    d->m_nUserValue = slot;
                     // Shown in the middle of the screen with its message line taking the keys.
                     d->CenterOnScreen(0, 0);
                     if (CGUIIMEEditBox* edit = d->GetIMEEditBox(first ? 24304 : 24308)) d->RequestFocus(edit);

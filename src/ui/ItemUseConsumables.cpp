@@ -187,6 +187,8 @@ void UseShout(int32_t id, int cell) {
     d->m_bFocus = true;
     if (CGUIIMEEditBox* edit = d->GetIMEEditBox(first ? 24304 : 24308)) d->RequestFocus(edit);
     Remember(0, cell);
+    // The window keeps the shout item's cell: its send button puts it in the request.
+    d->m_nUserValue = cell;
     g_HoverInfo.Reset();
 }
 

@@ -349,15 +349,15 @@ void jProject::DrawPlayer(jObject_Player* p, int layer, int, uint8_t red, uint8_
     }
     int relation = 0;
     if (g_MatchPair1.nCount >= 2) {
-        if (g_MatchPair1.anIndex[1] >= 0 && g_MatchPair1.anIndex[1] == p->m_nPlayerIndex)
+        if (g_MatchPair1.anIndex[1] >= 0 && g_MatchPair1.anIndex[1] == p->m_nServerId)
             relation = 1;
-        else if (g_MatchPair1.anIndex[0] == p->m_nPlayerIndex)
+        else if (g_MatchPair1.anIndex[0] == p->m_nServerId)
             relation = 2;
     }
     if (g_MatchPair2.nCount) {
-        if (g_MatchPair2.anIndex[1] >= 0 && g_MatchPair2.anIndex[1] == p->m_nPlayerIndex)
+        if (g_MatchPair2.anIndex[1] >= 0 && g_MatchPair2.anIndex[1] == p->m_nServerId)
             relation = 1;
-        else if (g_MatchPair2.anIndex[0] == p->m_nPlayerIndex)
+        else if (g_MatchPair2.anIndex[0] == p->m_nServerId)
             relation = 2;
     }
     const bool channelFlag = g_MyCharSelect.GetChannelIndex() == 5;

@@ -258,16 +258,26 @@ TEST_F(WarpReply, LeavingDismountsAndEndsARunningTrade) {
     me.m_bRiding = false;
 }
 
-TEST_F(WarpReply, LeavingTheStartMapTakesBackTheSavedQuickSlotsOfTheEmptiedEntries) {
+TEST_F(WarpReply, TheStartMapEmptiesTheFirstTwentyQuickSlotsAndLeavingItTakesBackTheEmptiedOnes) {
+    g_QuickSlots[0][0] = QuickSlotEntry{1002, 1, 0};
+    g_QuickSlots[0][1] = QuickSlotEntry{31312, 1, 2};
+    g_QuickSlots[3][5] = QuickSlotEntry{1003, 1, 3};
+    // Going to the start map: the bars are kept aside and the first twenty entries emptied.
+    ASSERT_TRUE(Send(134, Reply(1, 1, 90)));
+    EXPECT_TRUE(Left());
+    EXPECT_EQ(g_QuickSlots[0][0].nID, -1);
+    EXPECT_EQ(g_QuickSlots[0][1].nID, -1);
+    EXPECT_EQ(g_QuickSlots[3][5].nID, 1003) << "the last four entries stay";
+    // On the start map the player puts something of its own on a bar, then leaves.
+    g_nScenePhase = kPhaseRun;
     g_nTheme = 1, g_nStage = 90;
-    g_QuickSlots[0][0].Reset();
     g_QuickSlots[0][1] = QuickSlotEntry{1001, 1, 1};
-    g_QuickSlotsBackup[0][0] = QuickSlotEntry{1002, 1, 0};
-    g_QuickSlotsBackup[0][1] = QuickSlotEntry{31312, 1, 2};
     ASSERT_TRUE(Send(134, Reply(1, 4, 2)));
     EXPECT_TRUE(Left());
     EXPECT_EQ(g_QuickSlots[0][0].nID, 1002);
+    EXPECT_EQ(g_QuickSlots[0][0].nIndex, 0);
     EXPECT_EQ(g_QuickSlots[0][1].nID, 1001);  // an entry in use keeps its own
+    EXPECT_EQ(g_QuickSlots[3][5].nID, 1003);
 }
 
 

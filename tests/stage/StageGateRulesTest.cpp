@@ -18,6 +18,14 @@
 
 namespace {
 
+// The castle states as the event sides message leaves them: each war's state, no flags.
+void War(MyStage& stage, uint8_t war1, uint8_t war2) {
+    uint8_t record[16] = {};
+    record[12] = war1;
+    record[14] = war2;
+    stage.ApplyCastleState(record);
+}
+
 class GateRules : public barsfix::IconBarsTest {
 protected:
     void SetUp() override {
@@ -73,8 +81,7 @@ TEST_F(GateRules, AStandingGateOfAFoughtWarSetsThePlayerBack) {
         {"war 2 outer gate", 0, 3, 1123, 3, 1060009, 0, 0, 1401, 1380},
     };
     for (const Case& c : cases) {
-        stage->m_byCastleWar1 = c.war1;
-        stage->m_byCastleWar2 = c.war2;
+        War(*stage, c.war1, c.war2);
         g_nTheme = c.theme, g_nStage = c.stage_;
         Gate(7, c.kind, c.serverId, c.action);
         EXPECT_EQ(XAfterGates(c.x), c.expected) << c.what;
@@ -84,7 +91,7 @@ TEST_F(GateRules, AStandingGateOfAFoughtWarSetsThePlayerBack) {
 }
 
 TEST_F(GateRules, TheFirstGateThatMovesThePlayerEndsTheWalk) {
-    stage->m_byCastleWar1 = 3;
+    War(*stage, 3, 0);
     g_nTheme = 1107, g_nStage = 3;
     Gate(0, 1060010, 2);
     Gate(1, 1060010, 1);
@@ -302,7 +309,7 @@ protected:
         EscapeCountdown::SetUp();
         stage->m_bLoaded = true;
         g_nTheme = 1107, g_nStage = 3;
-        stage->m_byCastleWar1 = 3;
+        War(*stage, 3, 0);
         me.SetPos(1260.0, 500.0);
     }
 };

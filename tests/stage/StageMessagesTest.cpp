@@ -11,6 +11,7 @@
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
+#include "objects/jObject_Monster.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "platform/FileSystem.h"
@@ -231,6 +232,38 @@ TEST_F(Messages, CastleStatesClearTheFlagsOfSidesInTheirPhase) {
     EXPECT_EQ(s.m_aCastleState[2], 4);
     EXPECT_EQ(s.m_aCastleState[3], 1);
     EXPECT_EQ(s.m_bDimLightPending, 1);
+}
+
+// A war's state from the castle states decides whether its standing gates hold the player.
+TEST_F(Messages, AFoughtCastleWarHoldsThePlayerAtItsStandingGate) {
+    jObject_MyPlayer me;
+    s.m_pMyPlayer = &me;
+    jObject_Monster* gate = project.GetMonster(0);
+    gate->m_bActive = true;
+    gate->m_nKind = 1060010;
+    gate->m_nServerId = 2;
+    gate->m_nAction = 0;
+    const struct {
+        Bytes states;
+        int theme;
+        double x;
+    } cases[] = {
+        {{2, 0, 0, 0}, 1107, 1260},  // war 1 not fought
+        {{3, 0, 0, 0}, 1107, 1150},  // war 1 fought
+        {{3, 0, 0, 0}, 1127, 1260},  // war 1's state does not guard war 2's map
+        {{0, 0, 3, 0}, 1127, 1150},  // war 2 fought
+    };
+    for (const auto& c : cases) {
+        g_nTheme = c.theme, g_nStage = 3;
+        me.SetPos(1260.0, 500.0);
+        me.SetPrevPos(1260.0, 500.0);
+        Send(687, c.states);
+        s.CheckCastleGates1();
+        s.CheckCastleGates2();
+        EXPECT_EQ(me.GetX(), c.x) << int(c.states[0]) << "/" << int(c.states[2]) << " on " << c.theme;
+    }
+    gate->m_bActive = false;
+    s.m_pMyPlayer = nullptr;
 }
 
 TEST_F(Messages, CastleInformationKeepsTenBoundedNames) {

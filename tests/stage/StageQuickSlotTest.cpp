@@ -3,6 +3,8 @@
 // used up.
 #include <cstring>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "gui/CGUIButton.h"
 #include "gui/CGUIComboBox.h"
@@ -26,6 +28,7 @@
 #include "support/StageKeyItems.h"
 #include "protocol/CGembleSystem.h"
 #include "ui/QuickSlotEntry.h"
+#include "ui/events/GuiEventDispatch.h"
 
 using keyfix::StageKeyTest;
 using Bytes = std::vector<uint8_t>;
@@ -592,6 +595,19 @@ TEST_F(QuickSlots, TheMessageItemsToggleTheirWindowInTheMiddleOfTheScreen) {
     g_bEditFocus = false;
     PressAndRun(keyfix::kZ);
     EXPECT_FALSE(window->IsVisible());
+    // Shown again, its send button shouts with the slot's item and cell.
+    PressAndRun(keyfix::kZ);
+    ASSERT_TRUE(window->IsVisible());
+    edit->SetText(u"hi");
+    g_FieldServer.m_Sent.clear();
+    CGUIControl* send = nullptr;
+    OnGUIEvent(EVENT_BUTTON_CLICKED, 24302, send);
+    ASSERT_EQ(g_FieldServer.m_Sent.size(), 1u);
+    const std::vector<uint8_t>& shout = g_FieldServer.m_Sent[0];
+    ASSERT_EQ(shout.size(), 216u);
+    EXPECT_EQ(shout[2] | shout[3] << 8, 250);
+    EXPECT_EQ(shout[12], 2);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(shout.data() + 13)), "hi");
 }
 
 TEST_F(QuickSlots, TheAuctionSearchItemOpensTheSearchWindowWithItsCategoriesOnTheAuctionStagesOnly) {

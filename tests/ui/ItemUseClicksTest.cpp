@@ -607,6 +607,36 @@ TEST_F(ItemUseClicks, AShoutItemTogglesItsWindowUnlessAShoutIsPending) {
     EXPECT_TRUE(g_FieldServer.m_Sent.empty());
 }
 
+// The shout goes with what the item's use left: the item decides the request, the cell the
+// window kept is the slot it names.
+TEST_F(ItemUseClicks, AShoutSendsTheRequestOfTheUsedItemWithItsCell) {
+    fixture::LoadUseKindRows({{8842001, 20}, {8842002, 20}});
+    CGUIDialog* shout = Window(24301);
+    shout->SetVisible(false);
+    CGUIIMEEditBox* edit = nullptr;
+    ASSERT_TRUE(shout->AddIMEEditBox(24304, nullptr, 200, 200, 10, 20, 150, 14, true, &edit));
+    ASSERT_TRUE(shout->AddTextButton(24302, 10, 60, u"Send", true));
+    const struct {
+        int32_t item;
+        int cell;
+        int request;
+    } cases[] = {{8842001, 5, 250}, {8842002, 9, 378}};
+    for (const auto& c : cases) {
+        g_FieldServer.m_Sent.clear();
+        Put(3, c.cell, c.item);
+        RightClick(c.cell);
+        ASSERT_TRUE(shout->m_bVisible) << c.item;
+        edit->SetText(u"hello all");
+        CGUIControl* send = shout->FindControl(24302);
+        OnGUIEvent(EVENT_BUTTON_CLICKED, 24302, send);
+        ASSERT_EQ(SentIds(), std::vector<int>{c.request}) << c.item;
+        const Bytes body = Body(0);
+        EXPECT_EQ(body[0], c.cell) << c.item;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(body.data() + 1)), "hello all") << c.item;
+        EXPECT_FALSE(shout->m_bVisible) << c.item;
+    }
+}
+
 TEST_F(ItemUseClicks, TheSideWindowItemsOpenTheirWindowOrGoOnWhileItIsUp) {
     fixture::LoadUseKindRows({{8844110, 0}});
     CGUIDialog* side = Window(70385);

@@ -65,7 +65,7 @@ protected:
         PartyTable::SetInParty(false);
         g_nSelectedPartyMember = -1;
         g_bPartyMenuShown = false;
-        g_bSearchRegistered = g_bSearchApplied = false;
+        g_CommunityValues.bPageFlagA = g_CommunityValues.bPageFlagB = false;
         ResetSearchResults();
         g_bFindNameForBlock = g_bParcelNameCheck = false;
     }

@@ -75,7 +75,10 @@ TEST_F(MemberSearch, AResetRefillsTheDependentComboAndWithdrawsOnlyAnAppliedPlay
     EXPECT_TRUE(RecordsSettled(3806).empty());
     fixture::SetTripleTextRows({});
 
-    g_bSearchApplied = true;
+    // The messenger's answer 3805 (result 0): the player has applied to an entry.
+    Bytes applied = Record(3805, 8);
+    ASSERT_TRUE(messenger.SendRecord(applied));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_CommunityValues.bPageFlagB; }, 5000));
     ClickOn(reset);
     const std::vector<Bytes> renewed = Records(3806, 1);
     ASSERT_EQ(renewed.size(), 1u);

@@ -10,6 +10,8 @@
 #include "net/PacketSeq.h"
 #include "support/ScopedTextTables.h"
 #include "ui/events/GuiEventDispatch.h"
+#include "ui/InvenGridState.h"
+#include "ui/ItemUseState.h"
 #include "ui/events/community/TextEntry.h"
 
 namespace {
@@ -31,8 +33,8 @@ protected:
         CommunityPagesSession::TearDown();
     }
     static void Reset() {
-        g_nUsedItemId = 0;
-        g_nItemUsePage = g_nItemUseSlot = -1;
+        ResetItemUseState();
+        g_nUsePage = -1;
         g_nShoutWait = 0;
         g_SystemMsg = CSystemMsg();
         ClearFilterWords();
@@ -94,7 +96,8 @@ TEST_F(TextEntry, TheNamingItemsLastSlotOnPageFiveIsKept) {
 TEST_F(TextEntry, AFilteredShoutIsRefusedAndKeepsItsText) {
     SetChatFilterWord(0, "darn");
     BuildChatFilterList();
-    g_nUsedItemId = 8842002;
+    // What a use of the item left: its id and, on the window, its cell.
+    g_ItemUseRemembered.nItemID = 8842002;
     CGUIDialog& shout = g_Dialog24301;
     shout.m_nUserValue = 6;
     Type(shout, 24304, u"oh darn");
@@ -121,11 +124,11 @@ TEST_F(TextEntry, AFilteredShoutIsRefusedAndKeepsItsText) {
 }
 
 TEST_F(TextEntry, AnItemOtherThanAShoutItemSendsNothing) {
-    g_nUsedItemId = 8842099;
+    g_ItemUseRemembered.nItemID = 8842099;
     Type(g_Dialog24301, 24304, u"hello");
     Press(g_Dialog24301, 24302);
     // A shout item afterwards: its request is the first of either id.
-    g_nUsedItemId = 8842001;
+    g_ItemUseRemembered.nItemID = 8842001;
     Press(g_Dialog24301, 24302);
     const auto sent = FieldSent(250, 1);
     ASSERT_EQ(sent.size(), 1u);
@@ -134,8 +137,9 @@ TEST_F(TextEntry, AnItemOtherThanAShoutItemSendsNothing) {
 
 TEST_F(TextEntry, TheItemLetterNeedsATextAndSendsItsFieldsWithTheSequence) {
     CGUIDialog& letter = Found(24201);
-    g_nItemUsePage = 3;
-    g_nItemUseSlot = 4;
+    // The letter item is the one last used: page 3, cell 4.
+    g_nUsePage = 3;
+    g_ItemUseRemembered.nCell = 4;
     Type(letter, 24205, u"Hi", 20);
     Type(letter, 24204, u"", 60);
     Press(letter, 24202, 10, 100);
@@ -153,7 +157,7 @@ TEST_F(TextEntry, TheItemLetterNeedsATextAndSendsItsFieldsWithTheSequence) {
     std::memcpy(expected.data() + 14, "Hi", 2);
     std::memcpy(expected.data() + 78, "it_s _done_", 11);
     EXPECT_EQ(sent[0], expected);
-    EXPECT_EQ(g_nItemUseSlot, -1);
+    EXPECT_EQ(g_ItemUseRemembered.nCell, -1);
     EXPECT_FALSE(letter.IsVisible());
 }
 

@@ -92,6 +92,10 @@ TEST_F(SampleMessengerActions, ARegionRoomMadeOnTheRegionPageIsRegistered) {
     EXPECT_TRUE(Logged("region room made in region 0"));
     EXPECT_FALSE(window->FindControl(71449)->GetVisible());
     EXPECT_TRUE(window->FindControl(71475)->GetVisible());
+    // The renewal the registration shows goes to the messenger, which answers it.
+    ClickOn(window->GetButton(71475));
+    ASSERT_TRUE(ServeUntil(server, [] { return !g_CommunityValues.bPageFlagA; }));
+    EXPECT_TRUE(Logged("region room finished"));
 }
 
 }  // namespace

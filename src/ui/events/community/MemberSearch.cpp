@@ -11,6 +11,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"
 #include "protocol/CMessengerServer.h"
+#include "protocol/MessengerCommunity.h"
 #include "protocol/MessengerRecords.h"
 #include "ui/CGUIListControl.h"
 #include "ui/events/AnswerKit.h"
@@ -23,8 +24,6 @@
 #include "ui/handlers/messenger/RegionRooms.h"
 
 SearchResults g_SearchResults;
-bool g_bSearchRegistered = false;
-bool g_bSearchApplied = false;
 
 namespace {
 
@@ -128,11 +127,13 @@ void ResetSearchConditions() {
         // The selection event refills the dependent combo, as a choice by the player does.
         OnGUIEvent(EVENT_COMBOBOX_SELECTION_CHANGED, 71460, first);
     }
-    if (g_bSearchApplied) SendSearchRenewal();
+    // Applied to an entry: the messenger's answer 3805 said so, until its event 3807.
+    if (g_CommunityValues.bPageFlagB) SendSearchRenewal();
 }
 
 void RenewSearchRegistration() {
-    if (ShownSearchWindow() && g_bSearchRegistered) SendSearchRenewal();
+    // Registered: the messenger's answer 3801 said so, until its event 3807.
+    if (ShownSearchWindow() && g_CommunityValues.bPageFlagA) SendSearchRenewal();
 }
 
 void ShowGraduateList() {

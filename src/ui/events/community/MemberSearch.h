@@ -23,10 +23,6 @@ extern SearchResults g_SearchResults;
 // Every entry to its empty state (name zero, status bytes 255, links and index -1, counters 0).
 void ResetSearchResults();
 
-// The player is registered in the search list / has applied to an entry (the replies set them).
-extern bool g_bSearchRegistered;
-extern bool g_bSearchApplied;
-
 // The fee ratio combo's six items, "0%" to "5%".
 constexpr int kFeeRatios = 6;
 

@@ -26,6 +26,8 @@
 #include "tables/TblClasses.h"
 #include "ui/ChatLine.h"
 #include "ui/GameLookups.h"
+#include "ui/InvenGridState.h"
+#include "ui/ItemUseState.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/SpecialServer.h"
@@ -33,8 +35,6 @@
 #include "ui/events/npc/NpcScriptButtons.h"
 #include "ui/handlers/travel/SmallWindowButtons.h"
 
-int32_t g_nUsedItemId = 0;
-int32_t g_nItemUsePage = -1, g_nItemUseSlot = -1;
 int32_t g_nShoutWait = 0;
 
 namespace textentry {
@@ -178,8 +178,10 @@ void SendShout(int dialogId) {
     }
     const auto field = ShoutField(text);
     uint16_t request = 0;
-    if (!IsShoutItem(g_nUsedItemId, &request)) return;
-    if (g_pDisuseTbl && g_pDisuseTbl->IsDisused(g_nUsedItemId)) return;
+    // The item whose use opened the window, as the item use remembered it.
+    const int32_t item = g_ItemUseRemembered.nItemID;
+    if (!IsShoutItem(item, &request)) return;
+    if (g_pDisuseTbl && g_pDisuseTbl->IsDisused(item)) return;
     uint8_t record[216] = {};
     if (!InitRecord(request, record, sizeof record)) return;
     record[12] = static_cast<uint8_t>(d->m_nUserValue);
@@ -206,14 +208,15 @@ void SendItemLetter() {
     r.Init();
     const auto t = LetterTitleField(title);
     const auto body = LetterTextField(text);
-    r.Set<uint8_t>(12, static_cast<uint8_t>(g_nItemUsePage));
-    r.Set<uint8_t>(13, static_cast<uint8_t>(g_nItemUseSlot));
+    // The letter item is the one the item use left: the page of that use and its cell.
+    r.Set<uint8_t>(12, static_cast<uint8_t>(g_nUsePage));
+    r.Set<uint8_t>(13, static_cast<uint8_t>(g_ItemUseRemembered.nCell));
     std::memcpy(r.Data() + 14, t.data(), t.size());
     std::memcpy(r.Data() + 78, body.data(), body.size());
     g_FieldServer.SendReq220(r.Data());
     Empty(d, kLetterTitle);
     Empty(d, kLetterText);
-    g_nItemUseSlot = -1;
+    g_ItemUseRemembered.nCell = -1;
     HideAndUnfocus(d);
 }
 

@@ -9,10 +9,6 @@
 class CGUIControl;
 
 constexpr int32_t NAMING_ITEM_A = 7820501, NAMING_ITEM_B = 7849001;
-// The item whose use opened a shout dialog; set by the item use.
-extern int32_t g_nUsedItemId;
-// The inventory page and slot of the item last used (-1 none): the letter item's.
-extern int32_t g_nItemUsePage, g_nItemUseSlot;
 // The shout wait value the field messages set: no shout while it is not 0.
 extern int32_t g_nShoutWait;
 

@@ -83,7 +83,7 @@ bool PickListedPlayer() {
         const jObject_Player* p = g_pProject->GetPlayer(i);
         if (!p || !p->m_bActive || !p->m_szName.c_str()) continue;
         if (plat::WcsIcmp(p->m_szName.c_str(), name.c_str()) == 0) {
-            g_nSelectedPlayerId = p->m_nPlayerIndex;
+            g_nSelectedPlayerId = p->m_nServerId;
             return true;
         }
     }

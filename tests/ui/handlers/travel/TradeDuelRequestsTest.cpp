@@ -202,7 +202,7 @@ TEST_F(TradeDuelRequests, TheMinimapListAsksThePlayerOfItsNameAndNobodyWhenNoneC
     ASSERT_NE(bob, nullptr);
     bob->m_bActive = true;
     bob->m_szName = u"Bob";
-    bob->m_nPlayerIndex = 412;
+    bob->m_nServerId = 412;
     // The list's name is compared without case.
     g_MyStage.m_strTakenName = u"bOB";
     Mark();
