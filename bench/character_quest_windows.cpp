@@ -77,8 +77,8 @@ struct Character {
             icons.push_back(fixture::MakeSolidSprite({{32, 32, 0x336699}}));
             g_mapItemIcon[id].pSprite = icons.back().get();
         }
-        for (int i = 0; i < 7; ++i) g_nExtraItemId[i] = 8410001 + i;
-        g_nExtraItemId8 = 8410010;
+        for (int i = 0; i < 7; ++i) g_MyInfoState.m_anPreviewItem[i] = 8410001 + i;
+        g_MyInfoState.m_aItemExtra4[0].nItemID = 8410010;
         g_pMyPlayer = &me;
         g_MyInfoState.m_Premium.byFlags = 7;
         g_MyInfoState.m_Premium.asRate[0] = 50, g_MyInfoState.m_Premium.asRate[1] = 30, g_MyInfoState.m_Premium.asRate[2] = 20;

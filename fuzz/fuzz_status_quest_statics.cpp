@@ -502,8 +502,8 @@ void SetSheet(vdfuzz::Bytes& in) {
     for (int32_t& t : g_MyInfoState.m_Premium.atExpiry) t = I32(in);
     for (uint8_t& c : g_abySlot16BonusCount) c = in.Byte();
     g_bPackagePanelOpen = in.Byte() & 1;
-    for (int32_t& id : g_nExtraItemId) id = NearId(in);
-    g_nExtraItemId8 = NearId(in);
+    for (int i = 0; i < 7; ++i) g_MyInfoState.m_anPreviewItem[i] = NearId(in);
+    g_MyInfoState.m_aItemExtra4[0].nItemID = NearId(in);
     g_nSlot10LookItemId = NearId(in);
     const uint8_t hand = in.Byte();
     g_HeldItem.Set((hand & 1) ? 1200001 + static_cast<int8_t>(in.Byte()) * 500 : NearId(in), hand % 17 - 1,

@@ -280,7 +280,7 @@ void CConnectThread::ReturnAfterLostField() {
     }
     // The connections are closed before the return, so that the re-login it may open on the
     // channel connection is not closed under it.
-    plat::clock::Sleep(m_nLostFieldCloseWaitMs);
+    plat::clock::Sleep(kLostFieldCloseWaitMs);
     g_FieldServer.Close();
     g_CharSelServer.Close();
     g_ChannelServer.Close();

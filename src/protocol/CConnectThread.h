@@ -33,7 +33,7 @@ public:
     // main thread runs the return to character select between frames; from the third time on
     // the code is 4 and the program ends.
     static constexpr uint32_t kLostFieldMarkMs = 10000;
-    uint32_t m_nLostFieldCloseWaitMs = 2000;
+    static constexpr uint32_t kLostFieldCloseWaitMs = 2000;
 
 private:
     void LoginOnChannel();

@@ -29,7 +29,8 @@ extern uint8_t g_abCollectorPrices[3][kCollectorPrices][32];
 // The price of the first record of list (0-2) with that id; false when the list has none.
 bool FindCollectorPrice(int list, int32_t itemId, int32_t& price);
 
-// The field flag: the player's field number is from 1100 to 2000.
+// The field flag: the local player's entry (message 30) is on a theme from 1100 to 2000, where
+// the minimap shows the field's monsters.
 extern bool g_bFieldFlag;
 
 // The UDP repeat switch: while set, the arrival notice of a map change goes out five times.

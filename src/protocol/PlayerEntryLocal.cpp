@@ -27,6 +27,7 @@
 #include "protocol/CBossGauge.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/EntryDialogs.h"
+#include "protocol/FieldStates.h"
 #include "protocol/PlayerEntry.h"
 #include "protocol/WarpAnswer.h"
 #include "scenes/MyCharSelect.h"
@@ -120,6 +121,7 @@ void EnterLocalPlayer(const PKT_PLAYER_INFO& record) {
     if (g_nTheme == 1941 && g_nStage >= 1 && g_nStage <= 3 && !(theme == 1941 && stage >= 1 && stage <= 3))
         st.RestoreHudPanel(0);
 
+    g_bFieldFlag = theme >= 1100 && theme <= 2000;
     if (!IsDungeonTheme(theme) && st.m_bBossGaugeShown) {
         st.m_bBossGaugeShown = 0;
         g_BossGauge.Reset();

@@ -2329,9 +2329,8 @@ public:
     ComebackItemTbl* m_pDayRewardTbl = nullptr;
     int32_t m_nDayRewardEvent = 0, m_nDayRewardDays = 0, m_nDayRewardLast = 0;
     uint8_t m_bDayRewardActive = 0;
-    // The list page (message 957): its 28 entries' shown rows in list 71682 and its value.
+    // The list page (message 957): its 28 entries' shown rows in list 71682 and the claimed days.
     void ApplyEventListPage(const uint8_t* record);
-    int32_t m_nEventListValue = 0;
     // The donation page's gauge (0-300) with its label in three stages, the count value told in
     // two parts and the inventory's sum of the donated item; each frame while its panel shows.
     void DrawEventGauge();

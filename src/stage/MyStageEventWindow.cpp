@@ -271,7 +271,8 @@ void MyStage::ApplyEventListPage(const uint8_t* r) {
     if (IsOpenPageRow(73003)) {
         HideEventPages();
         LayoutEventWindow();
-        m_nEventListValue = At32(r, 1468);
+        // The page value is the number of calendar days already claimed, whose marks the calendar draws.
+        g_nCheckedDays = At32(r, 1468);
         FillEventList(*d, r);
         if (auto* list = static_cast<CGUIListBoxMCol*>(d->GetControl(71682, GUI_CONTROL_LISTBOX_MCOL))) {
             list->m_nSelected = 0;

@@ -28,6 +28,7 @@
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
+#include "ui/GameListRecords.h"
 #include "ui/events/community/ChatRoomButtons.h"
 #include "ui/events/items/InvenButtons.h"
 #include "world/jMap.h"
@@ -201,6 +202,7 @@ void MyStage::UpdateTimers() {
     UpdateClickHint();
     UpdateHint();
     UpdateBlinkMarks();
+    StepItemGlowPulse();
     UpdateChainEffectCounter();
     if (!m_bCashShopOpen) UpdateChainEffectDisplay();
     UpdateMusicRestartCountdown();

@@ -149,6 +149,7 @@ private:
 extern int g_nAuctionPage;
 extern int g_nAuctionFirst;
 extern int g_nEmoticonListLastPos;
+// The calendar days already claimed, from the event window's list page (message 957).
 extern int g_nCheckedDays;
 // The store list's double click asked whether to buy and the answer came back yes.
 extern bool g_bStoreBuyConfirmed;

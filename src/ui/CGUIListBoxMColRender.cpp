@@ -371,8 +371,10 @@ void CGUIListBoxMCol::DrawCalendar() {
         }
     }
     static constexpr int kE[4] = {-210, -120, -28, 63};
+    // The count comes from the server: the calendar has four weeks, so no more marks than its days.
+    static constexpr int kCalendarDays = 28;
     if (jSprite* mark = g_GameListSprites.pDayCheck)
-        for (int k = 0; k < g_nCheckedDays; ++k) {
+        for (int k = 0; k < g_nCheckedDays && k < kCalendarDays; ++k) {
             const int v = WeekOf(k);
             mark->Draw(0, r.left + 10 + 97 * (k - 7 * v), r.top + kE[v]);
         }

@@ -29,8 +29,6 @@
 #include "ui/RegistrationLocks.h"
 #include "ui/ToolTipAccessory.h"
 
-int32_t g_nExtraItemId[7] = {};
-int32_t g_nExtraItemId8 = 0;
 EquipSlot16Move g_EquipSlot16Move;
 
 namespace equip_places {
@@ -99,8 +97,8 @@ void Cancel() { g_HeldItem.Reset(); }
 
 // The id worn at a place; below 1 when it is empty.
 int32_t WornId(const EquipPlace& p) {
-    if (p.page == 13) return p.slot >= 0 && p.slot < 7 ? g_nExtraItemId[p.slot] : 0;
-    if (p.page == 15) return g_nExtraItemId8;
+    if (p.page == 13) return p.slot >= 0 && p.slot < 7 ? g_MyInfoState.m_anPreviewItem[p.slot] : 0;
+    if (p.page == 15) return g_MyInfoState.m_aItemExtra4[0].nItemID;
     return inven::Item(0, p.slot).nItemID;
 }
 
@@ -150,7 +148,7 @@ bool ChargeKeeperRefuses() {
 void PickUp(const EquipPlace& p) {
     const int32_t worn = WornId(p);
     if (p.page == 15) {
-        g_HeldItem.Set(g_nExtraItemId8, 15, 0);
+        g_HeldItem.Set(worn, 15, 0);
         return;
     }
     if (p.page == 13) {
@@ -349,6 +347,12 @@ void Drop(const EquipPlace& p, bool* used) {
 }
 
 }  // namespace equip_places
+
+int32_t ExtraPlaceItemId(int staticId) {
+    if (staticId >= 11074 && staticId <= 11080) return g_MyInfoState.m_anPreviewItem[staticId - 11074];
+    if (staticId == 11089) return g_MyInfoState.m_aItemExtra4[0].nItemID;
+    return 0;
+}
 
 const EquipPlace* FindEquipPlace(int id) {
     const EquipPlace* e = std::end(equip_places::kPlaces);

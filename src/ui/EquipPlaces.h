@@ -20,10 +20,10 @@ const EquipPlace* FindEquipPlaceOfSecondView(int id);
 // Whether an item id may be dropped on a place.
 bool EquipPlaceAccepts(const EquipPlace& place, int32_t itemId);
 
-// The worn items of the extra places: page 13, slots 0-6 (11074-11080), and page 15, slot 0
-// (11089); below 1 when empty.
-extern int32_t g_nExtraItemId[7];
-extern int32_t g_nExtraItemId8;
+// The item of an extra place of the inventory window: statics 11074-11080 are page 13, slots
+// 0-6, the player state's preview items (message 968); 11089 is page 15, slot 0, the first of
+// its four extra records (message 982). Below 1 when empty or for any other static.
+int32_t ExtraPlaceItemId(int staticId);
 
 // The kept changes that wait for the player's answer to a box.
 struct EquipSlot16Move {

@@ -9,6 +9,18 @@ HoverShopItemRecord g_HoverShopItem;
 int16_t g_sItemGlowPulse = 0;
 GameListSprites g_GameListSprites;
 
+namespace {
+bool s_bItemGlowPulseFalling = false;
+}  // namespace
+
+void StepItemGlowPulse() {
+    constexpr int kStep = 10, kTop = 255;
+    if (g_sItemGlowPulse <= 0) s_bItemGlowPulseFalling = false;
+    if (g_sItemGlowPulse >= kTop) s_bItemGlowPulseFalling = true;
+    const int next = g_sItemGlowPulse + (s_bItemGlowPulseFalling ? -kStep : kStep);
+    g_sItemGlowPulse = static_cast<int16_t>(next < 0 ? 0 : (next > kTop ? kTop : next));
+}
+
 bool IsFullDurabilityItem(int32_t itemId, int64_t durability) {
     if (itemId < 8510000 || itemId > 8609999 || durability <= 0) return false;
     const uint32_t max = g_ItemManager.GetMaxDurability(itemId);

@@ -33,8 +33,11 @@ struct GameListSprites {
 };
 extern GameListSprites g_GameListSprites;
 
-// Alpha (0-255) of the full-durability glow of every item list, kept by the frame loop.
+// Alpha (0-255) of the full-durability glow of every item list, kept by the stage's update.
 extern int16_t g_sItemGlowPulse;
+// One update step of that alpha: up by 10 to 255, then down by 10 to 0, and up again, so that
+// a glowing item breathes about once a second.
+void StepItemGlowPulse();
 
 // Items 8510000..8609999 whose durability reaches the record's maximum glow.
 bool IsFullDurabilityItem(int32_t itemId, int64_t durability);

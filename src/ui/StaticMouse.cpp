@@ -61,9 +61,9 @@ void Hover(CGUIStatic& s) {
     } else if (const EquipPlace* twin = FindEquipPlaceOfSecondView(id)) {
         g_HoverInfo.Set(0, twin->slot, DialogId(s));
     } else if (id >= 11074 && id <= 11080) {
-        g_HoverInfo.Set(13, id - 11074, g_nExtraItemId[id - 11074]);
+        g_HoverInfo.Set(13, id - 11074, ExtraPlaceItemId(id));
     } else if (id == 11089) {
-        g_HoverInfo.Set(15, 0, g_nExtraItemId8);
+        g_HoverInfo.Set(15, 0, ExtraPlaceItemId(id));
     } else if (id == 29258 || id == 29278 || id == 29279) {
         g_HoverInfo.Set(0, 5, DialogId(s));
     } else if (SoulPanelId(id)) {

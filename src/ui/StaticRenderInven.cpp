@@ -256,8 +256,7 @@ void DrawInvenTabStatic(CGUIStatic& s) {
 void DrawInvenExtraPlaceStatic(CGUIStatic& s) {
     StaticOrigin o;
     if (!GetStaticOrigin(s, o)) return;
-    const int id = s.m_nID;
-    const int32_t item = id == 11089 ? g_nExtraItemId8 : (id >= 11074 && id <= 11080 ? g_nExtraItemId[id - 11074] : 0);
+    const int32_t item = ExtraPlaceItemId(s.m_nID);
     if (item < 1) return;
     if (jSprite* icon = GetItemIconSprite(item)) icon->DrawCenterEx(0, o.x + 18, o.y + 18, 1, 1.0f, 0.0f, kWhiteText, 0.0f, 0.0f);
 }

@@ -32,7 +32,7 @@ protected:
     void TearDown() override {
         g_pInterGrationEventUIInfoTbl = m_previous;
         delete m_table;
-        g_MyStage.m_nEventListValue = 0;
+        g_nCheckedDays = 0;
         DestroyGameDialogs();
         NpcButtons::TearDown();
     }
@@ -83,7 +83,7 @@ TEST_F(SampleEventNpc, ItsButtonOpensTheAttendancePageWithTheServersDays) {
     EXPECT_EQ(days->GetList7Item(0)->nItemA, 8100001);
     EXPECT_EQ(days->GetList7Item(1)->nItemA, 8100002);
     EXPECT_TRUE(days->GetVisible());
-    EXPECT_EQ(g_MyStage.m_nEventListValue, 3);
+    EXPECT_EQ(g_nCheckedDays, 3) << "the days already claimed, which the calendar marks";
     // What it has served is not answered twice.
     EXPECT_TRUE(server.Serve(peer).empty());
 }

@@ -40,6 +40,7 @@
 #include "platform/WinCodes.h"
 #include "platform/Window.h"
 #include "protocol/COmokGame.h"
+#include "protocol/FieldStates.h"
 #include "protocol/MessengerStates.h"
 #include "protocol/LoginState.h"
 #include "protocol/OptionData.h"
@@ -129,6 +130,7 @@ protected:
         if (project && project->m_pMap == &map) project->m_pMap = nullptr;
         project.reset();
         g_nTheme = g_nStage = 0;
+        g_bFieldFlag = false;
         g_nFieldTheme = g_nFieldStage = g_nFieldX = g_nFieldY = 0;
         g_nNextTheme = kNoNextTheme, g_nNextStage = -1;
         g_nMyPlayerIndex = -1;
@@ -649,6 +651,21 @@ TEST_F(WorldEntry, TheCashShopMapMarksThePlayerAsOnTheme77UntilHeLeavesIt) {
     EnterMap(1, 1);
     EXPECT_EQ(g_MyStage.m_bCashShopMap, 0);
     EXPECT_FALSE(g_bOnTheme77);
+}
+
+// The local player's entry tells whether its theme is one of the fields 1100-2000, whose
+// monsters the minimap shows; each entry decides it anew.
+TEST_F(WorldEntry, TheLocalEntryMarksTheThemesFrom1100To2000AsAField) {
+    fixture::UdpPeerMap peers(1, 100, 1, 1);
+    ASSERT_TRUE(fixture::OpenUdpSession(kMe, 1, 1, peers));
+    const struct {
+        int theme;
+        bool field;
+    } cases[] = {{1100, true}, {1, false}, {2000, true}, {1099, false}, {1500, true}, {2001, false}};
+    for (const auto& c : cases) {
+        EnterMap(c.theme, 1);
+        EXPECT_EQ(g_bFieldFlag, c.field) << "theme " << c.theme;
+    }
 }
 
 TEST_F(WorldEntry, ADeathPicksTheFirstReviveRuleThatMatches) {

@@ -7,6 +7,7 @@
 #include "support/ItemTraitRecords.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "objects/jObject_MyPlayer.h"
 #include "support/FieldSessionTest.h"
+#include "support/GameFraming.h"
 #include "support/GameListFixture.h"
 #include "support/MyInfoStateReset.h"
 #include "support/PumpMessages.h"
@@ -123,6 +125,39 @@ TEST_F(EquipPlacesSession, AFilledPlacePicksUpWithItsSoundButSlotSixteenNever) {
     Place(11089)->HandleMouse(513, 15, 15, 0, 0);
     EXPECT_LT(g_HeldItem.nItemID, 1);
     EXPECT_TRUE(RequestsSinceLast().empty());
+}
+
+// The extra places hold what the field server says: the preview items (968) are page 13, whose
+// first seven fill 11074-11080, and the first of the four extra records (982) is page 15, the
+// place 11089. A press with an empty hand picks each up from its page and slot.
+TEST_F(EquipPlacesSession, TheExtraPlacesHoldThePreviewItemsAndTheFirstExtraRecordTheServerSends) {
+    Bytes preview(28, 0);
+    for (int i = 0; i < 7; ++i) {
+        const int32_t id = 8610001 + i;
+        std::memcpy(preview.data() + 4 * i, &id, 4);
+    }
+    ASSERT_TRUE(peer.SendMessage(fixture::GamePacket(968, preview), true));
+    Bytes extra(140, 0);
+    const int32_t first = 7530002, second = 7530003;
+    std::memcpy(extra.data(), &first, 4);
+    std::memcpy(extra.data() + 4, &second, 4);
+    ASSERT_TRUE(peer.SendMessage(fixture::GamePacket(982, extra), true));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_MyInfoState.m_aItemExtra4[0].nItemID == 7530002; }, 3000));
+    const struct {
+        int place;
+        int32_t item;
+        int page, slot;
+    } cases[] = {{11074, 8610001, 13, 0}, {11077, 8610004, 13, 3}, {11080, 8610007, 13, 6}, {11089, 7530002, 15, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ExtraPlaceItemId(c.place), c.item) << c.place;
+        g_HeldItem.Reset();
+        Place(c.place)->HandleMouse(513, 15, 15, 0, 0);
+        EXPECT_EQ(g_HeldItem.nItemID, c.item) << c.place;
+        EXPECT_EQ(g_HeldItem.nPage, c.page) << c.place;
+        EXPECT_EQ(g_HeldItem.nSlot, c.slot) << c.place;
+    }
+    EXPECT_EQ(ExtraPlaceItemId(11081), 0) << "no extra place";
+    EXPECT_TRUE(RequestsSinceLast().empty()) << "a pick-up asks the server nothing";
 }
 
 TEST_F(EquipPlacesSession, AFullStoneStaysOffThePlacesWhileAChargeKeeperLiesOnPageFour) {

@@ -1,7 +1,7 @@
 // The integrated event window: the page table's shown rows place their buttons one under another
 // and the open row's panel shows at its spot; the day-count reward page (941) fills its slots and
 // its claim button by the milestones; the list page (957) lists the entries that hold an item; the
-// value page (852) keeps its value; the donation page's gauge is read back from the back buffer.
+// value page (852) keeps its value; the calendar marks the days the list page calls claimed; the donation page's gauge is read back from the back buffer.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -21,6 +21,7 @@
 #include "platform/Clock.h"
 #include "support/ScopedTextTables.h"
 #include "ui/CGUIListBoxMCol.h"
+#include "ui/GameListRecords.h"
 #include "stage/MyStage.h"
 #include "support/FixtureCharts.h"
 #include "support/FixtureDir.h"
@@ -59,7 +60,8 @@ protected:
         delete rewards;
         g_MyStage.m_nDayRewardEvent = g_MyStage.m_nDayRewardDays = g_MyStage.m_nDayRewardLast = 0;
         g_MyStage.m_bDayRewardActive = 0;
-        g_MyStage.m_nEventListValue = 0;
+        g_nCheckedDays = 0;
+        g_GameListSprites.pDayCheck = nullptr;
         g_MyStage.m_fEventGauge = 0.0;
         g_MyStage.m_nEventCount = 0;
         g_MyStage.m_nEventGaugeItem = 0;
@@ -314,7 +316,7 @@ TEST_F(EventWindowLayout, TheListPageListsTheEntriesThatHoldAnItem) {
         EXPECT_EQ(e->nCountA, 3);
         EXPECT_EQ(e->nDurationB, 600);
     }
-    EXPECT_EQ(g_MyStage.m_nEventListValue, 77);
+    EXPECT_EQ(g_nCheckedDays, 77) << "the page value is the claimed days";
     EXPECT_EQ(list->m_nSelected, 0);
     EXPECT_EQ(d->FindControl(73990), nullptr);
     EXPECT_TRUE(list->GetVisible());
@@ -322,6 +324,44 @@ TEST_F(EventWindowLayout, TheListPageListsTheEntriesThatHoldAnItem) {
     // A second message refills the list rather than adding to it.
     g_MyStage.ApplyEventListPage(r.data());
     EXPECT_EQ(list->m_List7.GetSize(), 3);
+}
+
+// The list page's value is the number of days already claimed: the calendar marks that many
+// days, week by week above the rows, and never more than its 28.
+TEST_F(EventWindowLayout, TheCalendarMarksTheDaysTheListPageCallsClaimed) {
+    // Wide enough that a mark past the fourth week would still fall on the screen.
+    d->SetSize(1000, 400);
+    CGUIListBoxMCol* list = nullptr;
+    ASSERT_TRUE(d->AddListBoxMCol(71682, 161, 47, 482, 100, 5, &list));
+    list->m_bKeep = true;
+    g_GameListSprites.pDayCheck = Sprite({{6, 6, 0xFFFF00}});
+    Table({{73003, 1, 1}});
+    std::vector<uint8_t> r(1472, 0);
+    auto put = [&r](int at, int32_t v) { std::memcpy(r.data() + at, &v, 4); };
+    for (int i = 0; i < 28; ++i) {
+        put(12 + 52 * i, i + 1);
+        put(12 + 52 * i + 4, 8800000 + i);
+    }
+    // Mark k's top-left: week v = k / 7, x = L + 10 + 97 (k - 7v), y = the rows' end + -210, -120,
+    // -28 or +63; the rows end three item heights down after four weeks.
+    auto marked = [&](int k) {
+        static constexpr int kE[4] = {-210, -120, -28, 63};
+        const int v = k < 28 ? k / 7 : 3;
+        const int x = list->m_rcText.left + 10 + 97 * (k - 7 * v), y = list->m_rcText.top + 3 * 100 + kE[v];
+        return Px(x + 1, y + 1) == fixture::Rgb565(0xFFFF00);
+    };
+    const struct {
+        int32_t claimed;
+        std::vector<int> marked, bare;
+    } cases[] = {{0, {}, {0}}, {3, {0, 2}, {3}}, {9, {7, 8}, {9}}, {28, {21, 27}, {}}, {29, {27}, {28}}};
+    for (const auto& c : cases) {
+        put(1468, c.claimed);
+        g_MyStage.ApplyEventListPage(r.data());
+        ASSERT_EQ(list->m_List7.GetSize(), 28);
+        RenderFrame();
+        for (int k : c.marked) EXPECT_TRUE(marked(k)) << c.claimed << " claimed, day " << k;
+        for (int k : c.bare) EXPECT_FALSE(marked(k)) << c.claimed << " claimed, day " << k;
+    }
 }
 
 TEST_F(EventWindowLayout, TheGaugeBarIsItsShareOf550PixelsAndItsLabelCountsInThreeStages) {

@@ -262,6 +262,22 @@ TEST_F(InvenGridLists, StorageAndTradeCellsCarryTheirClassMarks) {
     }
 }
 
+// The glow of full items breathes: from nothing it rises by 10 to full, falls by 10 back to
+// nothing and rises again, never leaving 0-255.
+TEST_F(InvenGridLists, TheItemGlowRisesToFullFallsToNothingAndRisesAgain) {
+    ASSERT_EQ(g_sItemGlowPulse, 0);
+    const struct {
+        int steps;
+        int16_t alpha;
+    } path[] = {{1, 10}, {24, 250}, {1, 255}, {1, 245}, {24, 5}, {1, 0}, {1, 10}};
+    int taken = 0;
+    for (const auto& p : path) {
+        for (int i = 0; i < p.steps; ++i) StepItemGlowPulse();
+        taken += p.steps;
+        EXPECT_EQ(g_sItemGlowPulse, p.alpha) << "after " << taken << " steps";
+    }
+}
+
 TEST_F(InvenGridLists, AnOwnedPieceGlowsInTheStorageAndOnATradeSide) {
     constexpr int32_t kPiece = 1100213;
     fixture::ItemFileWriter w;

@@ -12,6 +12,8 @@
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
 #include "gui/HoverInfo.h"
+#include "game/MyInfoState.h"
+#include "net/PacketRecords.h"
 #include "protocol/CharacterView.h"
 #include "protocol/MessengerGuild.h"
 #include "support/GameListFixture.h"
@@ -39,8 +41,6 @@ protected:
         g_HeldItem.Reset();
         g_GuildBenefitChoices.Reset();
         g_GuildInfo.Clear();
-        for (int32_t& id : g_nExtraItemId) id = 0;
-        g_nExtraItemId8 = 0;
         fixture::ResetMessageBox();
     }
     void TearDown() override {
@@ -49,8 +49,6 @@ protected:
         g_OtherCharInfo = OtherCharInfo{};
         g_GuildBenefitChoices.Reset();
         g_GuildInfo.Clear();
-        for (int32_t& id : g_nExtraItemId) id = 0;
-        g_nExtraItemId8 = 0;
         fixture::ResetMyInfoState();
     }
     static CGUIStatic* Add(fixture::ScopedGameDialog& d, int id) {
@@ -63,8 +61,15 @@ protected:
 
 TEST_F(StaticMouseTest, HoveringAnEquipmentPlaceNamesItsSlotAndItsDialog) {
     fixture::ScopedGameDialog window(11000, 0, 0), second(36000, 0, 0);
-    g_nExtraItemId[0] = 8610005;
-    g_nExtraItemId8 = 7530002;
+    // The extra places hold what the preview items (968) and the four extra records (982) bring.
+    PKT_SC_968 preview;
+    preview.Init();
+    preview.Set<int32_t>(12, 8610005);
+    g_MyInfoState.SetPreviewItems(preview);
+    PKT_SC_982 extra;
+    extra.Init();
+    extra.Set<int32_t>(12, 7530002);
+    g_MyInfoState.SetItem4Records(extra);
     struct Case {
         fixture::ScopedGameDialog* dialog;
         int id, kind, index, owner;

@@ -5,10 +5,12 @@
 #include <array>
 #include <cstring>
 
+#include "game/MyInfoState.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIManager.h"
 #include "protocol/MessengerCommunity.h"
 #include "protocol/MessengerGuild.h"
+#include "scenes/MyCharSelect.h"
 #include "support/SampleMessenger.h"
 #include "support/ScopedCodePage.h"
 #include "support/ScopedTextTables.h"
@@ -37,7 +39,9 @@ protected:
         g_GuildValues.nGuildId = g_GuildValues.nAllianceId = -1;
         g_GuildValues.nRole = 0;
         g_nGuildPage = -1;
-        g_nAllianceWarCount = 0;
+        g_MyInfoState.m_nGuildWarState = 0;
+        g_nCastleWarState = 0;
+        g_MyCharSelect.SetChannelIndex(0);
     }
     // The notice store as the messenger keeps it: opcode, then five texts of 256 bytes.
     static void StoreNotice(int index, const char* text) {
@@ -45,7 +49,27 @@ protected:
         std::memset(store + 2 + 256 * index, 0, 256);
         std::memcpy(store + 2 + 256 * index, text, std::strlen(text));
     }
-    fixture::ScopedTextTables texts{{{1010045, "Type a text."}, {1051033, "Officers only."}}, {}};
+    // The castle record (3502), which the messenger sends on channel index 5, with its state.
+    void CastleStateArrives(int32_t state) {
+        fixture::PeerBytes record = fixture::MessengerRecord(3502, 16);
+        std::memcpy(record.data() + 8, &state, 4);
+        ASSERT_TRUE(messenger.SendRecord(record));
+        ASSERT_TRUE(fixture::PumpMessagesUntil([state] { return g_nCastleWarState == state; }, 3000));
+    }
+    std::u16string Refusal() {
+        const std::u16string text = fixture::MessageBoxText();
+        fixture::ResetMessageBox();
+        return text;
+    }
+    fixture::ScopedTextTables texts{{{1010045, "Type a text."},
+                                     {1051033, "Officers only."},
+                                     {1060041, "Not while the castle war runs."},
+                                     {1060040, "No alliance war while the castle war runs."},
+                                     {1051024, "Leave the alliance?"},
+                                     {1051082, "Declare the alliance war?"},
+                                     {1051011, "Not during a guild war."},
+                                     {1051055, "You have no guild."}},
+                                    {}};
 };
 
 TEST_F(GuildPages, ANoticeOfQuotesAndBackslashesGoesOutAsMinusSigns) {
@@ -124,6 +148,43 @@ TEST_F(GuildPages, DeletingANoticeNeedsAnOfficerAndASelectedTextThatIsNotEmpty) 
     Put32(expected, 4, 3);
     EXPECT_EQ(sent[0], expected);
     EXPECT_EQ(data.m_nGuildTextSel, -1);
+}
+
+// While the castle war runs (state 2 or more in the castle record the messenger sends), nobody
+// leaves the guild, no alliance leaves its alliance and no alliance war is declared; once the
+// state falls back, each goes on.
+TEST_F(GuildPages, WhileTheCastleWarRunsNobodyLeavesAndNoAllianceWarIsDeclared) {
+    g_GuildValues.nGuildId = 7;
+    g_GuildValues.nAllianceId = 3;
+    g_nMemberGrade = 10;
+    g_MyCharSelect.SetChannelIndex(5);
+    fixture::ResetMessageBox();
+    CGUICheckBox* war = nullptr;
+    ASSERT_TRUE(g_Dialog14714.AddCheckBox(14936, 20, 200, nullptr, 0, true, true, &war));
+    const struct {
+        int32_t state;
+        std::u16string leave, leaveAlliance, declare;
+    } cases[] = {
+        {2, u"Not while the castle war runs.", u"Not while the castle war runs.", u"No alliance war while the castle war runs."},
+        {5, u"Not while the castle war runs.", u"Not while the castle war runs.", u"No alliance war while the castle war runs."},
+        {1, u"", u"Leave the alliance?", u"Declare the alliance war?"},
+    };
+    size_t left = 0;
+    for (const auto& c : cases) {
+        CastleStateArrives(c.state);
+        // A member among others leaves by 3138.
+        g_GuildValues.nRole = 0;
+        Press(g_Dialog14714, 14426, 320, 346);
+        EXPECT_EQ(Refusal(), c.leave) << "state " << c.state;
+        if (c.leave.empty()) ++left;
+        Press(g_Dialog14714, 14941, 120, 346);
+        EXPECT_EQ(Refusal(), c.leaveAlliance) << "state " << c.state;
+        // The alliance's leader with a war box checked.
+        g_GuildValues.nRole = 1;
+        Press(g_Dialog14714, 14940, 220, 346);
+        EXPECT_EQ(Refusal(), c.declare) << "state " << c.state;
+    }
+    EXPECT_EQ(MessengerSent(3138, left).size(), left) << "only outside the castle war";
 }
 
 TEST_F(GuildPages, TheChatLineCarriesTypeThreeTheNameAndTheText) {

@@ -45,7 +45,6 @@
 #include "ui/handlers/guild/GuildWarButtons.h"
 
 int32_t g_nGuildPage = -1;
-int32_t g_nAllianceWarCount = 0;
 
 namespace guildpages {
 
@@ -58,6 +57,8 @@ MessengerCommunityData& Data() { return g_MessengerServer.Community(); }
 bool HasGuild() { return g_GuildValues.nGuildId > 0; }
 bool HasAlliance() { return g_GuildValues.nAllianceId > 0; }
 bool IsOfficer() { return g_nMemberGrade == 9 || g_nMemberGrade == 10; }
+// The castle war runs from state 2 on; the alliances' war buttons and leaving wait until it ends.
+bool CastleWarRuns() { return g_nCastleWarState >= 2; }
 bool LeadsAlliance() { return g_nMemberGrade == 10 && HasAlliance() && g_GuildValues.nRole == 1; }
 std::u16string GuildNameText() { return HasGuild() ? Data().FindGuildName(g_GuildValues.nGuildId) : std::u16string(); }
 
@@ -266,7 +267,8 @@ void DeleteAllianceNotice() {
 void AskLeaveGuild(CGUIControl*& control) {
     CloseControlDialog(control);
     if (g_MessengerServer.m_nWarState != 0) return RefuseBox(1051011);
-    if (g_nAllianceWarCount >= 2) return RefuseBox(1060041);
+    // Nobody leaves while the castle war runs (the castle record's state, reply 3502).
+    if (CastleWarRuns()) return RefuseBox(1060041);
     if (!HasGuild()) return RefuseBox(1051055);
     Bare(3138);
 }
@@ -321,7 +323,7 @@ void SendAllianceView() {
 
 void StartAllianceWar() {
     if (!LeadsAlliance()) return RefuseBox(1051094);
-    if (BoxChecked(14936) || BoxChecked(14939)) return g_nAllianceWarCount < 2 ? AskBox(1051082, 37656) : RefuseBox(1060040);
+    if (BoxChecked(14936) || BoxChecked(14939)) return !CastleWarRuns() ? AskBox(1051082, 37656) : RefuseBox(1060040);
     RefuseBox(1051081);
 }
 
@@ -473,7 +475,7 @@ void OnGuildWindowEvent(int, int id, CGUIControl*& control) {
     case 14936: case 14939: return ToggleWarBox(id);
     case 14940: return StartAllianceWar();
     case 14941:
-        if (g_nAllianceWarCount >= 2) return RefuseBox(1060041);
+        if (CastleWarRuns()) return RefuseBox(1060041);
         if (g_nMemberGrade == 10 && HasAlliance() && g_GuildValues.nRole != 1) return AskBox(1051024, 37658);
         return RefuseBox(1051093);
     case 14950: return OpenAllianceListPage();

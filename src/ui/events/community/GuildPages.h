@@ -9,9 +9,6 @@ class CGUIControl;
 
 // The open page: 0 the notices, 2-4 the guild pages, 5-7 the alliance pages (-1 none yet).
 extern int32_t g_nGuildPage;
-// The alliance wars the guild's alliance takes part in (set by the messenger replies).
-extern int32_t g_nAllianceWarCount;
-
 // The dispatcher's rows of the guild window and its pop-ups (14400-14488, 14901-14984).
 void OnGuildWindowEvent(int event, int controlId, CGUIControl*& control);
 

@@ -176,16 +176,17 @@ TEST_F(CharacterSelectReturn, TheConnectThreadReturnsOnlyAfterTenSecondsOfALostF
     // The harness runs on the virtual clock: the thread's passes see only the time advanced here.
     plat::dialog::ClearRecords();
     CConnectThread thread;
-    thread.m_nLostFieldCloseWaitMs = 0;
     thread.Step();
     EXPECT_TRUE(Stayed()) << "the first pass marks the time";
     plat::clock::AdvanceVirtual(CConnectThread::kLostFieldMarkMs);
     thread.Step();
     EXPECT_TRUE(Stayed()) << "ten seconds are not more than ten";
     plat::clock::AdvanceVirtual(1);
+    const uint32_t before = plat::clock::TickMs();
     thread.Step();
     EXPECT_EQ(g_nScene.load(), kSceneServerSelect);
     EXPECT_EQ(GetFieldReturnCount(), 1);
+    EXPECT_GE(plat::clock::TickMs() - before, CConnectThread::kLostFieldCloseWaitMs) << "the connections close after the wait";
     const auto boxes = plat::dialog::Records();
     std::vector<std::u16string> errors;
     for (const auto& b : boxes)
@@ -214,7 +215,6 @@ TEST_F(CharacterSelectReturn, AFieldServerThatClosesSendsThePlayerBackAndLogsInA
 
     const size_t before = login.RequestsOf('0').size();
     CConnectThread thread;
-    thread.m_nLostFieldCloseWaitMs = 0;
     thread.Step();
     plat::clock::AdvanceVirtual(CConnectThread::kLostFieldMarkMs + 1);
     thread.Step();
@@ -280,7 +280,6 @@ TEST_F(CharacterSelectReturn, TheThirdLostFieldEndsTheProgramInsteadOfReturning)
     plat::dialog::ClearRecords();
     SetFieldReturnCount(2);
     CConnectThread thread;
-    thread.m_nLostFieldCloseWaitMs = 0;
     thread.Step();
     plat::clock::AdvanceVirtual(CConnectThread::kLostFieldMarkMs + 1);
     thread.Step();
