@@ -182,9 +182,11 @@ void UpgradeAndBonusLines(const ItemRec8010000& r, const ItemTipCall& call) {
     const _ITEM_INFO& item = call.item;
     const int32_t id = item.nItemID;
     const int grade = Grade(item);
+    // The label is the bare text, so its number brings the blank, as the bonus stats' below and
+    // the dresses' upgrade slots do: one text reads right in every family.
     Label(1015088);
-    if (In(id, 8100000, 8109999)) Value(u"%d", {UpgradesUsed(item)}, kTipWhite);
-    else Value(u"%d", {UpgradeSlots(r) - UpgradesUsed(item) + grade}, kTipWhite);
+    if (In(id, 8100000, 8109999)) Value(u" %d", {UpgradesUsed(item)}, kTipWhite);
+    else Value(u" %d", {UpgradeSlots(r) - UpgradesUsed(item) + grade}, kTipWhite);
     if (IsEnhanceableEquipment(id))
         TextValue(1015044, {RemainingEnhancements(EnhanceLimit(item), Enhancement(item), r.level)}, kOrange);
     static constexpr int kStatTexts[7] = {1015096, 1015094, 1015013, 1015070, 1015095, 1015077, 1015008};

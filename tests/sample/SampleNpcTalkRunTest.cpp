@@ -231,8 +231,11 @@ TEST(SampleNpcTalkRun, APurchaseFromThePedlarLiesInTheBagWithItsPictureAndName) 
     EXPECT_GT(LightPixelsNpcTalkRun(after, 104, 407, 141, 444), 30) << "the blade's picture in its cell";
     const std::vector<std::string> named = fixture::DrawnTexts(run.dumps, "named");
     EXPECT_TRUE(DrawsNpcTalkRun(named, "Short blade")) << "its name under the mouse";
-    // The upgrade slots' label carries the blank before its number, as the attack's does.
-    EXPECT_TRUE(DrawsNpcTalkRun(named, "Upgrade slots ")) << "the label keeps its blank";
+    // The upgrade slots' label is the bare text and its number brings the one blank between them
+    // (the blade has used none of its upgrades), as the dresses' upgrade slots do.
+    EXPECT_TRUE(DrawsNpcTalkRun(named, "Upgrade slots")) << "the label";
+    EXPECT_FALSE(DrawsNpcTalkRun(named, "Upgrade slots ")) << "a blank of the label's would make two";
+    EXPECT_TRUE(DrawsNpcTalkRun(named, " 0")) << "the upgrades used, a blank before them";
     // Each NPC in a figure of its own, where it stands: Tilda west of the elder, the pedlar east.
     plat::image::Bitmap figures;
     ASSERT_TRUE(fixture::ReadPng(run.dumps / "figures.png", figures));

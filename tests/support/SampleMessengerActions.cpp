@@ -50,22 +50,40 @@ void LogRequests(const LoopbackMessengerPeer& peer, const LoggedRequest* table, 
     }
 }
 
-PeerBytes SampleReceivedLetters() {
+namespace {
+
+struct SampleLetter {
+    const char *name, *text;
+};
+
+// Reply 3901 of a letter box: each letter's other party, its text and its date, 1 January 2027
+// at noon.
+PeerBytes SampleLetterBox(uint8_t box, const std::vector<SampleLetter>& letters) {
     PeerBytes b = MessengerRecord(3901, 21524);
-    struct Letter {
-        const char *from, *text;
-    } letters[] = {{"Brisk", "See you at the tavern"},
-                   {"Corvin", "The room is open"},
-                   {kSampleLongestSender, "The gate stays open till dusk"}};
-    for (size_t i = 0; i < std::size(letters); ++i) {
+    b[2] = box;
+    for (size_t i = 0; i < letters.size(); ++i) {
         const size_t at = 3 + 538 * i;
-        // A sender's 20 bytes need no terminator.
-        std::memcpy(b.data() + at, letters[i].from, std::min<size_t>(std::strlen(letters[i].from), 20));
+        // A name's 20 bytes need no terminator.
+        std::memcpy(b.data() + at, letters[i].name, std::min<size_t>(std::strlen(letters[i].name), 20));
         PutTextAt(b, at + 20, 512, letters[i].text);
         b[at + 532] = 27, b[at + 533] = 1, b[at + 534] = 1, b[at + 535] = 12;
     }
     return b;
 }
+
+// The box a letter box request (3900: the opcode, the box, a zero byte) asks for; 255 for
+// another size.
+int AskedLetterBox(const PeerBytes& asked) { return asked.size() == 4 ? asked[2] : 255; }
+
+}  // namespace
+
+PeerBytes SampleReceivedLetters() {
+    return SampleLetterBox(0, {{"Brisk", "See you at the tavern"},
+                               {"Corvin", "The room is open"},
+                               {kSampleLongestSender, "The gate stays open till dusk"}});
+}
+
+PeerBytes SampleSentLetters() { return SampleLetterBox(1, {{kSampleSentTo, "Meet me by the portal"}}); }
 
 PeerBytes SampleMasterList(const std::string& master) {
     PeerBytes b = MessengerRecord(3924, 240);
@@ -91,7 +109,14 @@ PeerBytes SampleGraduateList() {
 
 SampleMessengerActions::SampleMessengerActions(LoopbackMessengerPeer& peer, std::string ownName)
     : m_peer(peer), m_ownName(std::move(ownName)) {
-    m_peer.SetReplies(3900, {SampleReceivedLetters()});
+    // Each letter box is answered with its own letters; a request of another size or box has none.
+    m_peer.SetAnswer(3900, [](const PeerBytes& asked) -> std::vector<PeerBytes> {
+        switch (AskedLetterBox(asked)) {
+            case 0: return {SampleReceivedLetters()};
+            case 1: return {SampleSentLetters()};
+            default: return {};
+        }
+    });
     // The master page's lists (3923): kind 1 the disciples (3924), kind 2 the graduates (3927),
     // each in its turn among the other answers; a request of another size or kind has none.
     m_peer.SetAnswer(3923, [master = m_ownName](const PeerBytes& asked) -> std::vector<PeerBytes> {

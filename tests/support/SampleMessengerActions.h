@@ -1,6 +1,6 @@
 #pragma once
-// The local messenger server's answers to the messenger window's actions: two received
-// letters in the letter box, a master list with the player as master of one disciple and one
+// The local messenger server's answers to the messenger window's actions: three received
+// letters and one sent letter in the letter boxes, a master list with the player as master of one disciple and one
 // graduate, a region room made and finished, and one log line per friend, letter, room and
 // master request that arrived.
 #include <cstddef>
@@ -28,6 +28,9 @@ std::string RequestNameAt(const PeerBytes& r, size_t at);
 // fills all 20 bytes the record gives it.
 inline constexpr const char* kSampleLongestSender = "Keeper of the Fields";
 PeerBytes SampleReceivedLetters();
+// Reply 3901 of the sent box: one letter the player wrote, to Corvin.
+inline constexpr const char* kSampleSentTo = "Corvin";
+PeerBytes SampleSentLetters();
 // The master page's disciple and graduate: names no other place of the sample world shows.
 constexpr const char* kSampleDisciple = "Wren";
 constexpr const char* kSampleGraduate = "Mira";

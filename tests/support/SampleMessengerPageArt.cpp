@@ -1,9 +1,7 @@
 #include "support/SampleMessengerPageArt.h"
 
-#include <array>
 #include <cstring>
 #include <string>
-#include <utility>
 
 #include "support/FixtureDir.h"
 #include "support/SamplePainter.h"
@@ -92,13 +90,28 @@ WindowArtPixels MessengerPageLookPixels(const MessengerPageLook& l, int n) {
     return px;
 }
 
-// The write tab: its tab looks, the chosen one over the writing page.
-std::vector<uint8_t> MessengerWriteTabBytes(const MessengerPageLook& l) {
-    const int w = kLetterSheet.x1 - kWriteTabX, h = kLetterSheet.y1 - kWriteTabY;
+// A letter tab's chosen look over the page it opens: the page's picture from the tab's place
+// (x, kWriteTabY) to (x1, y1) in the window, the tab's chosen look at its corner, clear elsewhere.
+WindowArtPixels LetterTabPage(const MessengerPageLook& l, int x, int x1, int y1) {
+    const int w = x1 - x, h = y1 - kWriteTabY;
     WindowArtPixels page(static_cast<size_t>(w) * h, 0);
     const WindowArtPixels chosen = MessengerPageLookPixels(l, 1);
     for (int y = 0; y < l.h; ++y)
-        for (int x = 0; x < l.w; ++x) page[static_cast<size_t>(y) * w + x] = chosen[static_cast<size_t>(y) * l.w + x];
+        for (int c = 0; c < l.w; ++c) page[static_cast<size_t>(y) * w + c] = chosen[static_cast<size_t>(y) * l.w + c];
+    return page;
+}
+
+// The tab's two looks: not chosen, and chosen over its page.
+std::vector<uint8_t> LetterTabBytes(const MessengerPageLook& l, int x, int x1, int y1, const WindowArtPixels& page) {
+    const int w = x1 - x, h = y1 - kWriteTabY;
+    return WriteSprite(l.sprite, "sample",
+                       {WindowArtPicture(l.w, l.h, MessengerPageLookPixels(l, 0)), WindowArtPicture(w, h, page)});
+}
+
+// The write tab: its tab looks, the chosen one over the writing page.
+std::vector<uint8_t> MessengerWriteTabBytes(const MessengerPageLook& l) {
+    WindowArtPixels page = LetterTabPage(l, kWriteTabX, kLetterSheet.x1, kLetterSheet.y1);
+    const int w = kLetterSheet.x1 - kWriteTabX, h = kLetterSheet.y1 - kWriteTabY;
     const auto box = [&page](const LetterPageBox& b) {
         const int x0 = b.x0 - kWriteTabX, y0 = b.y0 - kWriteTabY, x1 = b.x1 - kWriteTabX, y1 = b.y1 - kWriteTabY;
         Fill(page, w, x0, y0, x1, y1, 0xFF000000u | kLetterFieldRgb);
@@ -107,14 +120,25 @@ std::vector<uint8_t> MessengerWriteTabBytes(const MessengerPageLook& l) {
     box(kLetterRecipientField);
     box(kLetterSheet);
     DrawText(page, w, h, kLetterToLabelX - kWriteTabX, kLetterRecipientField.y0 + 3 - kWriteTabY, "To", kLetterLabelRgb);
-    std::vector<FrameRecord> frames(2);
-    const std::pair<int, int> sizes[] = {{l.w, l.h}, {w, h}};
-    for (int n = 0; n < 2; ++n) {
-        frames[n].hasImage = true;
-        frames[n].body = {std::array<int32_t, 4>{0, 0, sizes[n].first, sizes[n].second}};
-        frames[n].image = n == 0 ? Image32(l.w, l.h, MessengerPageLookPixels(l, 0)) : Image32(w, h, page);
-    }
-    return WriteSprite(l.sprite, "sample", frames);
+    return LetterTabBytes(l, kWriteTabX, kLetterSheet.x1, kLetterSheet.y1, page);
+}
+
+// The received and sent tabs: the chosen one frames its box's list where the page puts it. The
+// tab is drawn after the list, so the frame's inside stays clear and the rows show through it on
+// the window's sunken ground.
+std::vector<uint8_t> MessengerBoxTabBytes(const MessengerPageLook& l, int x) {
+    WindowArtPixels page = LetterTabPage(l, x, kLetterListBox.x1, kLetterListBox.y1);
+    Frame(page, kLetterListBox.x1 - x, kLetterListBox.x0 - x, kLetterListBox.y0 - kWriteTabY, kLetterListBox.x1 - x,
+          kLetterListBox.y1 - kWriteTabY, 0xFF000000u | kLetterEdgeRgb);
+    return LetterTabBytes(l, x, kLetterListBox.x1, kLetterListBox.y1, page);
+}
+
+// The look of a page's control as its file holds it.
+std::vector<uint8_t> MessengerPageLookBytes(const MessengerPageLook& l) {
+    if (std::strcmp(l.sprite, "radio_mes_2a.spr") == 0) return MessengerWriteTabBytes(l);
+    if (std::strcmp(l.sprite, "radio_mes_2b.spr") == 0) return MessengerBoxTabBytes(l, kReceivedBoxTabX);
+    if (std::strcmp(l.sprite, "radio_mes_2c.spr") == 0) return MessengerBoxTabBytes(l, kSentBoxTabX);
+    return Looks(l.sprite, l.tab ? 2 : 4, l.w, l.h, false, [&l](int n) { return MessengerPageLookPixels(l, n); });
 }
 
 // The status tab: its two looks as the other tabs have them, the chosen one over the couple
@@ -172,11 +196,7 @@ std::vector<uint8_t> CoupleDivorceWindowBytes() {
 bool WriteSampleMessengerPageArt(const std::filesystem::path& localeRoot) {
     const auto main = localeRoot / "Ui" / "Main";
     try {
-        for (const MessengerPageLook& l : SampleMessengerPageLooks())
-            WriteAll(main / l.sprite, std::strcmp(l.sprite, "radio_mes_2a.spr") == 0
-                                          ? MessengerWriteTabBytes(l)
-                                          : Looks(l.sprite, l.tab ? 2 : 4, l.w, l.h, false,
-                                                  [&l](int n) { return MessengerPageLookPixels(l, n); }));
+        for (const MessengerPageLook& l : SampleMessengerPageLooks()) WriteAll(main / l.sprite, MessengerPageLookBytes(l));
         WriteAll(main / "radio_1f.spr", MessengerStatusTabBytes());
         WriteAll(main / "Couple_LoverDivorce.spr", CoupleDivorceWindowBytes());
         WriteAll(main / "Staic_couplechange.spr", Looks("Staic_couplechange.spr", kCoupleMarkFrames, kCoupleMarkW,

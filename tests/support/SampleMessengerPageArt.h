@@ -40,6 +40,12 @@ constexpr LetterPageBox kLetterSheet = {35, 113, 411, 284};
 constexpr int kLetterToLabelX = 75;
 constexpr uint32_t kLetterFieldRgb = 0x142034, kLetterEdgeRgb = 0x8898B8, kLetterLabelRgb = 0xC8D0E0;
 
+// The received and sent tabs (at (101, 57) and (185, 57)) carry their box's page the same way:
+// the chosen look frames, in the edge's colour, the place both boxes' lists take, (198, 105)
+// and 232 x 217. Only the frame's edge is drawn: the list's rows lie under it.
+constexpr int kReceivedBoxTabX = 101, kSentBoxTabX = 185;
+constexpr LetterPageBox kLetterListBox = {198, 105, 430, 322};
+
 // The couple page has no picture of its own under its values, and the window's ground is every
 // page's: its status tab's chosen look (drawn only while the page shows) carries the word of
 // the value it reaches, the partner's channel centred at (372, 238), on the line above it. The

@@ -69,7 +69,7 @@ std::vector<std::pair<int32_t, std::string>> SampleWornTexts() {
         {1015003, "Attack "},        {1015005, "Magic"},           {1015008, "Evasion"},
         {1015013, "Strength"},       {1015026, "Magic attack "},   {1015031, "Accuracy"},
         {1015044, "%d more enhancements"}, {1015070, "Agility"},  {1015071, "Job"},
-        {1015076, "Attack"},         {1015077, "Critical"},        {1015088, "Upgrade slots "},
+        {1015076, "Attack"},         {1015077, "Critical"},        {1015088, "Upgrade slots"},
         {1015094, "Health"},         {1015095, "Speed"},           {1015096, "Vitality"},
         {1015289, "A festival item"}, {1020027, "Fits every head"}, {1073094, "Cannot be worn"},
         {1074036, "Level %d, grade %s"}, {1080022, "Upgrades left"}, {1080030, "Cannot be sold"},

@@ -342,7 +342,8 @@ TEST_F(EquipTips, TopItemsShowTheBonus100AndGradedOnesTheirBonusValues) {
     const std::vector<Line> lines = Lines(item);
     ASSERT_NE(FindLine(lines, "T1015003"), nullptr);
     EXPECT_EQ(Joined(*FindLine(lines, "T1015003")), "T1015003|110 ");
-    EXPECT_EQ(Joined(*FindLine(lines, "T1015088")), "T1015088|4") << "5 slots - 2 used + grade 1";
+    // The bare label and its number one blank apart, as the dresses' upgrade slots are.
+    EXPECT_EQ(Joined(*FindLine(lines, "T1015088")), "T1015088| 4") << "5 slots - 2 used + grade 1";
     EXPECT_EQ(Joined(*FindLine(lines, "T1015096| 4")), "T1015096| 4");
     EXPECT_EQ(Joined(*FindLine(lines, "T1015008")), "T1015008| 6");
     // Bonus values 1 and 4 on one line: the fourth ends it.
@@ -367,7 +368,7 @@ TEST_F(EquipTips, CounterItemsMultiplyTheirCountersAndAreNeverCompared) {
     call.item.abyState2[4] = 1;  // counter 5: x3
     call.item.abyState2[7] = 3;  // counter 8: x15
     std::vector<Line> lines = Lines(call);
-    EXPECT_EQ(Joined(*FindLine(lines, "T1015088")), "T1015088|4") << "the upgrades used";
+    EXPECT_EQ(Joined(*FindLine(lines, "T1015088")), "T1015088| 4") << "the upgrades used";
     EXPECT_EQ(FindLine(lines, "T1015003"), nullptr);
     ASSERT_NE(FindLine(lines, "T151001"), nullptr);
     EXPECT_EQ(Joined(*FindLine(lines, "T151001")), "T151001: 60");

@@ -1,6 +1,7 @@
 // The local messenger server's answers to the messenger window's actions with the client: the
-// received box lists the three sample letters and a deletion is logged, the master tab lists the
-// sample disciple, and a region room made on the region page is registered by the server.
+// received box lists the three sample letters and a deletion is logged, the sent box its one
+// letter, the master tab lists the sample disciple, and a region room made on the region page is
+// registered by the server.
 #include "MessengerActionsSession.h"
 
 #include <algorithm>
@@ -29,21 +30,34 @@ protected:
     bool Logged(const std::string& line) const {
         return std::find(m_lines.begin(), m_lines.end(), line) != m_lines.end();
     }
+    // The box's list once the box shown has been answered with `letters` rows; null when it is not.
+    CGUIListControl* AnsweredBox(fixture::SampleMessengerActions& server, LetterBox box, int letters) {
+        CGUIListControl* list = ListOf(window, box == kReceivedLetters ? 71349 : 71355, 3, false);
+        ShowLetterBox(box);
+        return ServeUntil(server, [&] { return list->GetSize() == letters; }) ? list : nullptr;
+    }
+    static std::u16string Wide(const std::string& s) { return std::u16string(s.begin(), s.end()); }
     std::vector<std::string> m_lines;
 };
 
 TEST_F(SampleMessengerActions, TheReceivedBoxListsTheSampleLettersAndADeletionIsLogged) {
     fixture::SampleMessengerActions server(messenger, "Alder");
-    CGUIListControl* received = ListOf(window, 71349, 3, false);
-    ShowLetterBox(kReceivedLetters);
-    ASSERT_TRUE(ServeUntil(server, [&] { return received->GetSize() == 3; }));
-    const std::string longest = fixture::kSampleLongestSender;
-    EXPECT_EQ(received->GetItem(2)->vecText.at(1), std::u16string(longest.begin(), longest.end()))
+    CGUIListControl* received = AnsweredBox(server, kReceivedLetters, 3);
+    ASSERT_NE(received, nullptr);
+    EXPECT_EQ(received->GetItem(2)->vecText.at(1), Wide(fixture::kSampleLongestSender))
         << "a sender of all 20 bytes is shown whole";
     received->m_nSelected = 0;
     DeleteSelectedLetter();
     ASSERT_TRUE(ServeUntil(server, [&] { return Logged("letter deleted"); }));
     EXPECT_EQ(received->GetSize(), 2);
+}
+
+// The sent box is asked for by its own box byte and answered with the sent box's letters.
+TEST_F(SampleMessengerActions, TheSentBoxListsTheLetterThePlayerWrote) {
+    fixture::SampleMessengerActions server(messenger, "Alder");
+    CGUIListControl* sent = AnsweredBox(server, kSentLetters, 1);
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->GetItem(0)->vecText.at(1), Wide(fixture::kSampleSentTo));
 }
 
 TEST_F(SampleMessengerActions, TheMasterTabListsTheSampleDisciple) {
