@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/HeadlessRun.h"
+#include "support/SampleDressedGuard.h"
 #include "support/SampleLocalRun.h"
 #include "support/SampleElderTrades.h"
 #include "support/SampleItemIcons.h"
@@ -257,9 +258,10 @@ TEST(SampleNpcOptionsRun, TheSecondFieldsGuardOpensHisWarehouse) {
 }
 
 // The dressed guard at the second field's far end, walked to back from the field's east end:
-// the talk key beside him opens his talk, and Escape closes it; a few steps back, a click on his
-// figure opens it again, and its close button closes it. It is his own talk both times (his
-// name over it), reached through the plain NPC of his id that stands in his figure.
+// the talk key beside him opens his talk, and Escape closes it; a few steps back, where he is
+// seen in his coat and helmet, a click on his figure opens it again, and its close button closes
+// it. It is his own talk both times (his name over it), reached through the plain NPC of his id
+// that stands, unseen, in his figure's box.
 TEST(SampleNpcOptionsRun, TheDressedGuardTalksByTheKeyAndByAClick) {
     const std::string speech = "Well met, Alder. The road east is safe today.";
     std::string s = fixture::InTheWorldScript();
@@ -271,7 +273,7 @@ TEST(SampleNpcOptionsRun, TheDressedGuardTalksByTheKeyAndByAClick) {
     s += "+10 hold 32 57\n+100ms release 32 57\ndrawn \"" + speech + "\" move 1 1\n+2 dump key\n";
     s += EscapeNpcOptionsRun(400, 170, 300, 20) + "gone \"" + speech + "\" move 1 1\n+2 dump key_closed\n+2 dump key_after\n";
     // West a few steps (the view stays at the field's end), then his figure clicked.
-    s += fixture::WalkWestScript(fixture::AFewStepsWestOfTheDressedGuard()) + ClickNpcOptionsRun("676 610");
+    s += fixture::WalkWestScript(fixture::AFewStepsWestOfTheDressedGuard()) + "+2 dump seen\n" + ClickNpcOptionsRun("676 610");
     s += "drawn \"" + speech + "\" move 729 179\n+2 dump click\n" + fixture::SettledTrigger("729 179") + "click 729 179\n";
     s += "gone \"" + speech + "\" move 1 1\n+2 dump click_closed\n+2 dump click_after\n+0 dump last\n";
     fixture::SampleLocalRunResult run;
@@ -280,13 +282,17 @@ TEST(SampleNpcOptionsRun, TheDressedGuardTalksByTheKeyAndByAClick) {
         const std::vector<std::string> talk = fixture::DrawnTexts(run.dumps, name);
         EXPECT_TRUE(DrawsNpcOptionsRun(talk, speech)) << name << ": his speech";
         EXPECT_TRUE(DrawsNpcOptionsRun(talk, "Warehouse")) << name << ": his answer";
-        EXPECT_TRUE(DrawsNpcOptionsRun(talk, "dressed guard")) << name << ": his name over his talk";
+        EXPECT_TRUE(DrawsNpcOptionsRun(talk, fixture::kSampleGuardName)) << name << ": his name over his talk";
         EXPECT_FALSE(DrawsNpcOptionsRun(talk, "guard post")) << name << ": not the plain NPC's";
         for (const std::string& t : fixture::PlaceholderTexts(talk)) ADD_FAILURE() << name << " draws \"" << t << "\"";
         const std::vector<std::string> after = fixture::DrawnTexts(run.dumps, std::string(name) + "_after");
         EXPECT_FALSE(DrawsNpcOptionsRun(after, speech)) << name << ": his talk is gone";
         EXPECT_FALSE(DrawsNpcOptionsRun(after, "Warehouse")) << name << ": his answer is gone";
     }
+    plat::image::Bitmap seen;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "seen.png", seen));
+    EXPECT_GT(fixture::DressedGuardPixels(seen, fixture::kSampleGuardCoatRgb), 100) << "his coat";
+    EXPECT_GT(fixture::DressedGuardPixels(seen, fixture::kSampleGuardHelmetRgb), 10) << "his helmet";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "platform/ImageFile.h"
 #include "support/HeadlessRun.h"
+#include "support/SampleDressedGuard.h"
 #include "support/SampleLocalRun.h"
 #include "support/SampleOverlaySprites.h"
 #include "support/SamplePainter.h"
@@ -63,7 +64,8 @@ TEST(SampleQuizHallRun, TheQuizOpensWithItsNoticeAndItsQuestion) {
 
 // The dressed guard stands in the quiz hall too, at its far end: walked to back from the hall's
 // east end once the quiz has asked, the talk key beside him opens his own talk (his name over
-// it, not the plain NPC's of his id by which it is reached), and Escape closes it.
+// it, not the plain NPC's of his id by which it is reached), and Escape closes it; a few steps
+// west he is seen in his coat and helmet.
 namespace {
 
 constexpr char kGuardSpeechSampleQuizHall[] = "Well met, Alder. The road east is safe today.";
@@ -76,7 +78,8 @@ TEST(SampleQuizHallRun, TheDressedGuardInTheHallTalksByTheKey) {
     s += std::string("+10 hold 32 57\n+100ms release 32 57\ndrawn \"") + kGuardSpeechSampleQuizHall +
          "\" move 1 1\n+2 dump talk\n";
     s += std::string("+10 hold 27 1\n+100ms release 27 1\ngone \"") + kGuardSpeechSampleQuizHall +
-         "\" move 1 1\n+2 dump closed\n+2 dump after\n+10 dump last\n";
+         "\" move 1 1\n+2 dump closed\n+2 dump after\n";
+    s += fixture::WalkWestScript(fixture::AFewStepsWestOfTheDressedGuard()) + "+2 dump seen\n+10 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplequizguard", s, &run));
     const std::vector<std::string> talk = fixture::DrawnTexts(run.dumps, "talk");
@@ -87,13 +90,17 @@ TEST(SampleQuizHallRun, TheDressedGuardInTheHallTalksByTheKey) {
     };
     EXPECT_TRUE(draws(kGuardSpeechSampleQuizHall)) << "his speech";
     EXPECT_TRUE(draws("Warehouse")) << "his answer";
-    EXPECT_TRUE(draws("dressed guard")) << "his name over his talk";
+    EXPECT_TRUE(draws(fixture::kSampleGuardName)) << "his name over his talk";
     EXPECT_FALSE(draws("guard post")) << "not the plain NPC's";
     for (const char* name : {"talk", "after"})
         for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, name)))
             ADD_FAILURE() << name << " draws \"" << t << "\"";
     for (const std::string& t : fixture::DrawnTexts(run.dumps, "after"))
         EXPECT_NE(t, kGuardSpeechSampleQuizHall) << "his talk is gone";
+    plat::image::Bitmap seen;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "seen.png", seen));
+    EXPECT_GT(fixture::DressedGuardPixels(seen, fixture::kSampleGuardCoatRgb), 100) << "his coat";
+    EXPECT_GT(fixture::DressedGuardPixels(seen, fixture::kSampleGuardHelmetRgb), 10) << "his helmet";
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "support/ClientProcess.h"
 #include "support/FixtureDir.h"
 #include "support/GroundMessages.h"
+#include "support/MapLight.h"
 #include "support/SampleCaptions.h"
+#include "support/SampleDressedGuard.h"
 #include "support/SampleEventNpc.h"
 #include "support/SampleInterfaceSprites.h"
 #include "support/SampleMissionBanner.h"
@@ -153,7 +155,7 @@ std::string WalkHeadlessRun(const char* keys, WalkTo to) {
 // The guards the sample project places: at the first field's west end, and on the second field
 // a few steps from its entry and (in his dressed figure) near its east end.
 constexpr int kFirstFieldsGuardXHeadlessRun = 120, kSecondFieldsGuardXHeadlessRun = 400,
-              kDressedGuardXHeadlessRun = 1700;
+              kDressedGuardXHeadlessRun = kSampleGuardX;
 // Each field of the sample world is 64 tiles wide; the player stops this far short of its edges.
 constexpr int kFieldWidthHeadlessRun = 64 * 32, kWallGapHeadlessRun = 25;
 
@@ -177,6 +179,16 @@ WalkTo AFewStepsWestOfTheDressedGuard() { return {kDressedGuardXHeadlessRun - 12
 WalkTo InTheMallArch() { return {kSampleMallPortalLeft + 20, kSampleMallPortalLeft + 75}; }
 WalkTo InTheQuizHallArch() { return {kSampleQuizHallPortalLeft + 30, kSampleQuizHallPortalLeft + 75}; }
 WalkTo InTheWarArch() { return {kSampleWarPortalLeft + 15, kSampleWarPortalLeft + 75}; }
+int DressedGuardPixels(const plat::image::Bitmap& bmp, uint32_t rgb) {
+    // His figure is 24 x 48 pixels, standing on the ground where he is placed; the view at the
+    // field's east end shows the map's last 1,024 pixels. The map's light dims his pieces as it
+    // dims the whole world: the light is the one his coat and helmet show under.
+    const int x = kDressedGuardXHeadlessRun - (kFieldWidthHeadlessRun - 1024), y = 640;
+    const int x0 = x - 14, y0 = y - 50, x1 = x + 14, y1 = y + 2;
+    const int light = MapLightOf(bmp, {kSampleGuardCoatRgb, kSampleGuardHelmetRgb}, x0, y0, x1, y1);
+    return LitSpotOf(bmp, rgb, light, x0, y0, x1, y1).pixels;
+}
+
 WalkTo AtTheEastEnd() { return {kFieldWidthHeadlessRun - kWallGapHeadlessRun - 25, kFieldWidthHeadlessRun - 1}; }
 WalkTo AtTheWestEnd() { return {0, kWallGapHeadlessRun + 35}; }
 

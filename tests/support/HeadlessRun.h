@@ -78,6 +78,9 @@ WalkTo InTheQuizHallArch();
 WalkTo InTheWarArch();
 WalkTo AtTheEastEnd();  // of the two fields, the mall, the quiz hall or the war field (each 2,048 px wide)
 WalkTo AtTheWestEnd();
+// The pixels near a colour (0xRRGGBB) under the map's light in the dressed guard's figure, seen
+// with the view at the east end of the field or hall he stands in.
+int DressedGuardPixels(const plat::image::Bitmap& bmp, uint32_t rgb);
 
 // Waits until the script's last dump ("last.png") is written or the client ends, then a moment
 // for the file to be whole; a success when the dump is there. A failure says whether the client

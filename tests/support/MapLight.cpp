@@ -23,14 +23,14 @@ LitSpot LitSpotOf(const plat::image::Bitmap& bmp, uint32_t rgb, int light, int x
     return spot;
 }
 
-int MapLightOf(const plat::image::Bitmap& bmp, const std::vector<uint32_t>& colours) {
+int MapLightOf(const plat::image::Bitmap& bmp, const std::vector<uint32_t>& colours, int x0, int y0, int x1, int y1) {
     // The middle of the lights that show them best: the colours' own steps of quantisation make
     // a span of lights show them alike.
     int first = 100, last = 100, most = -1;
     for (int light = 30; light <= 100; light += 2) {
         int least = -1;
         for (uint32_t c : colours) {
-            const int n = LitSpotOf(bmp, c, light).pixels;
+            const int n = LitSpotOf(bmp, c, light, x0, y0, x1, y1).pixels;
             least = least < 0 ? n : std::min(least, n);
         }
         if (least > most) most = least, first = last = light;

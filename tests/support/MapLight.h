@@ -23,7 +23,8 @@ LitSpot LitSpotOf(const plat::image::Bitmap& bmp, uint32_t rgb, int light, int x
 
 // The light (in hundredths) under which every one of the colours shows: the one seen least,
 // most (the middle of such lights). A single colour may match a large part of the sky or the
-// floor under some other light.
-int MapLightOf(const plat::image::Bitmap& bmp, const std::vector<uint32_t>& colours);
+// floor under some other light; a box where the colours are drawn keeps others out.
+int MapLightOf(const plat::image::Bitmap& bmp, const std::vector<uint32_t>& colours, int x0 = 0, int y0 = 0,
+               int x1 = 1 << 15, int y1 = 1 << 15);
 
 }  // namespace fixture

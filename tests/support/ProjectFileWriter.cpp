@@ -104,9 +104,10 @@ std::vector<uint8_t> WriteProjectFile(const ProjectSpec& s) {
         w.I32(d.id);
         TextProjectFileWriter(w, d.sprite, 128);
         TextProjectFileWriter(w, d.motion, 128);
-        w.I32(d.action);
-        for (int i = 1; i < 9; ++i) w.I32(0);
-        w.I32(d.value).I32(0).U8(d.flag).I16(0).I16(0).I32(0).U8(0).I32(0);
+        // e1-e9, e11, then the action, a byte, the extra and state values, the float, the flag
+        // byte and the registration value (the list's first int).
+        for (int i = 0; i < 9; ++i) w.I32(d.equipment[static_cast<size_t>(i)]);
+        w.I32(d.equipment[10]).I32(d.action).U8(0).I16(0).I16(0).F32(d.speed).U8(d.flag).I32(d.value);
     });
     // 11-16. Background layers 1-3, placement lists 4-6.
     for (int pool = 1; pool <= 6; ++pool) Placements(w, s.objects[pool - 1], pool <= 3);

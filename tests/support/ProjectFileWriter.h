@@ -28,6 +28,9 @@ struct DefinitionSpec {
     float speed = 0.0f;
     int32_t value = 0;  // the 16-bit value (object, monster lists), the first int otherwise
     uint8_t flag = 0;   // the ground flag or the list's flag byte
+    // Definition list D only: the equipment item ids e1 to e11 (e1 the eyes, e4 the hair, e5 the
+    // hat, e6 the dress, e8 the weapon ...); the file holds all but e10, which readers take as none.
+    std::array<int32_t, 11> equipment{};
 };
 
 struct PlacementSpec {

@@ -8,6 +8,7 @@
 #include "scenes/CharSelectScreenRules.h"
 #include <string>
 
+#include "support/SampleDressedGuard.h"
 #include "support/SampleGrowth.h"
 #include "support/SampleItemIcons.h"
 #include "support/SampleSelectLooks.h"
@@ -40,8 +41,8 @@ std::vector<FrameRecord> FigureFrames(const std::function<uint32_t(int x, int y)
             FigureFrame(kFigureH, kFigureW, [&paint](int x, int y) { return paint(11 - y, x); })};
 }
 
-std::vector<uint8_t> Figure(const std::function<uint32_t(int x, int y)>& paint) {
-    return WriteSprite("figure", "figure", FigureFrames(paint));
+std::vector<uint8_t> Figure(const std::function<uint32_t(int x, int y)>& paint, const std::string& name = "figure") {
+    return WriteSprite(name, name, FigureFrames(paint));
 }
 
 // The rows of the design the head takes.
@@ -66,18 +67,27 @@ std::vector<uint8_t> Dress(uint32_t rgb) {
 
 // A skin: the bare figure in its colour, head, arms and legs, which the dress covers but for the
 // head and the arms.
+uint32_t SkinCell(uint32_t rgb, int x, int y) {
+    if (y < kHeadRows) return x >= 3 && x <= 8 ? rgb : 0;
+    if (y < 14 && (x == 1 || x == 10)) return rgb;
+    if (y < 16) return x >= 3 && x <= 8 ? rgb : 0;
+    return (x >= 3 && x <= 4) || (x >= 7 && x <= 8) ? rgb : 0;
+}
+
 std::vector<uint8_t> Skin(uint32_t rgb) {
-    return Figure([rgb](int x, int y) -> uint32_t {
-        if (y < kHeadRows) return x >= 3 && x <= 8 ? rgb : 0;
-        if (y < 14 && (x == 1 || x == 10)) return rgb;
-        if (y < 16) return x >= 3 && x <= 8 ? rgb : 0;
-        return (x >= 3 && x <= 4) || (x >= 7 && x <= 8) ? rgb : 0;
-    });
+    return Figure([rgb](int x, int y) { return SkinCell(rgb, x, y); });
 }
 
 std::vector<uint8_t> Hair(uint32_t rgb) {
     return Figure([rgb](int x, int y) -> uint32_t {
         return (y < 2 && x >= 3 && x <= 8) || (y < 5 && (x == 2 || x == 9)) ? rgb : 0;
+    });
+}
+
+// A helmet over the hair's place: the crown and the cheek guards.
+std::vector<uint8_t> Helmet(uint32_t rgb) {
+    return Figure([rgb](int x, int y) -> uint32_t {
+        return (y < 2 && x >= 2 && x <= 9) || (y < 5 && (x == 2 || x == 9)) ? rgb : 0;
     });
 }
 
@@ -109,9 +119,9 @@ constexpr int16_t kEyePass = 2;
 // lying actions draw the lying frame, half its height up. The weapon's carries the strike's
 // event code. A dress's first frame layer is its whole figure, which a body draws whatever the
 // pass, in a pass no worn piece is drawn in; its second is the dress alone, in the dress's pass.
-std::vector<uint8_t> Motion(int16_t pass, bool weapon) {
+std::vector<uint8_t> Motion(int16_t pass, bool weapon, const std::string& name = "figure") {
     MotionRecord rec;
-    rec.name = "figure";
+    rec.name = name;
     const bool dress = pass == kDressPass;
     for (int a = 0; a < 32; ++a) {
         MotionActionRecord act;
@@ -148,6 +158,7 @@ std::vector<PackEntryRecord> Entries(int pack, Make make) {
             out.push_back({0, 0, {row.dress[0], row.dress[1]}, make(Dress(JobColour(job)), kDressPass)});
         }
         out.push_back({0, 0, {kWorldDress}, make(Dress(0x4A6A9A), kDressPass)});
+        out.push_back({0, 0, {kSampleGuardCoat}, make(Dress(kSampleGuardCoatRgb), kDressPass)});
         break;
     case 48:
         for (int job = 0; job < kJobCount; ++job) {
@@ -158,7 +169,9 @@ std::vector<PackEntryRecord> Entries(int pack, Make make) {
             out.push_back({0, 0, ids, make(Weapon(Darker(JobColour(job)) | 0x404040), 14)});
         }
         out.push_back({0, 0, {kWorldWeapon}, make(Weapon(0xC0C8D0), 14)});
+        out.push_back({0, 0, {kSampleGuardSpear}, make(Weapon(kSampleGuardSpearRgb), 14)});
         break;
+    case 56: out.push_back({0, 0, {kSampleGuardHelmet}, make(Helmet(kSampleGuardHelmetRgb), 10)}); break;
     case 55:
         for (int i = 0; i < kHairPerBody; ++i)
             out.push_back({0, 0, {HairItem(1, i), HairItem(2, i)}, make(Hair(SampleHairColour(i).rgb), 10)});
@@ -177,6 +190,7 @@ std::vector<PackEntryRecord> Entries(int pack, Make make) {
             if (look.kind == 1)
                 if (const SampleItemIcon* icon = FindSampleItemIcon(look.id))
                     out.push_back({0, 0, {look.id}, make(Eyes(icon->rgb), kEyePass)});
+        out.push_back({0, 0, {kSampleGuardEyes}, make(Eyes(kSampleGuardEyesRgb), kEyePass)});
         break;
     case 65:
         // The skins the elder's appearance window offers, in the colours of their pictures, with
@@ -197,6 +211,16 @@ uint32_t JobColour(int job) {
     static constexpr uint32_t kColours[kJobCount] = {0x3050D0, 0xC03030, 0x30A040, 0xD08020, 0x208080, 0x8040C0,
                                                      0x40A0E0, 0xE050A0, 0xA0A030, 0x607080, 0xE0E0E0};
     return job >= 0 && job < kJobCount ? kColours[job] : 0xFFFFFF;
+}
+
+std::vector<uint8_t> BareFigureSprite(const std::string& name) {
+    return Figure([](int x, int y) { return SkinCell(kSkin, x, y); }, name);
+}
+
+std::vector<uint8_t> BareFigureMotion(const std::string& name) { return Motion(kBodyOnlyPass, false, name); }
+
+std::vector<uint8_t> ClearFigureSprite(const std::string& name) {
+    return Figure([](int, int) -> uint32_t { return 0; }, name);
 }
 
 std::vector<PackEntryRecord> FigureSpriteEntries(int pack) {

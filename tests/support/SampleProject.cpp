@@ -8,6 +8,7 @@
 #include "support/FixtureDir.h"
 #include "support/GridFileWriter.h"
 #include "support/MotionWriter.h"
+#include "support/SampleDressedGuard.h"
 #include "support/SampleScenery.h"
 #include "support/SpriteWriter.h"
 
@@ -78,6 +79,7 @@ std::vector<ProjectSampleFile> SampleFiles() {
         {"/Data/OBJ/Object/tree", 0x83E0, 48, 96},  {"/Data/OBJ/Object/cloud", 0xFFFF, 64, 24},
         {"/Data/OBJ/Object/lamp", 0xFFE0, 16, 48},  {"/Data/OBJ/Monster/M000101", 0xF800, 40, 40},
         {"/Data/OBJ/NPC/guard", 0x801F, 32, 64},    {"/Data/OBJ/Other/chest", 0xA145, 32, 24},
+        {kSampleGuardFigure, 0x801F, 24, 48},       {kSampleGuardTalkPoint, 0x0000, 24, 48},
     };
     for (const auto& s : sprites) {
         const std::string spr = std::string(s.base) + ".spr", mot = std::string(s.base) + ".mot";
@@ -264,14 +266,22 @@ ProjectSpec SampleSceneryStageProject() {
     // A tree that swings in the wind among the two of the first stage.
     s.objectDefinitions.push_back(Definition("swaying tree", 3146001, "/Data/OBJ/Object/tree", 1));
     s.objects[3].records.push_back(SampleProjectAt("swaying tree", 3146001, 900, 640));
-    s.equipNpcDefinitions = {Definition("dressed guard", 2100001, "/Data/OBJ/NPC/guard")};
-    s.equipNpcs.records = {SampleProjectAt("dressed guard", 2100001, 1700, 640, -1)};
+    // The dressed guard wears his coat (e6), helmet (e5), spear (e8) and eyes (e1) over a bare
+    // figure.
+    DefinitionSpec dressed = Definition(kSampleGuardName, kSampleGuardKind, kSampleGuardFigure);
+    dressed.equipment[0] = kSampleGuardEyes;
+    dressed.equipment[4] = kSampleGuardHelmet;
+    dressed.equipment[5] = kSampleGuardCoat;
+    dressed.equipment[7] = kSampleGuardSpear;
+    s.equipNpcDefinitions = {dressed};
+    s.equipNpcs.records = {SampleProjectAt(kSampleGuardName, kSampleGuardKind, kSampleGuardX, 640, -1)};
     s.npcs.records.push_back(SampleProjectAt("guard", 2000001, 400, 640, -1));
-    // The talk key and a click find plain NPCs only: a plain one of the dressed guard's id, in
-    // his figure where he stands, is what they find, and his id then names him, since equipment
-    // NPCs are placed after the plain ones and the later of one id holds the registry.
-    s.npcDefinitions.push_back(Definition("guard post", 2100001, "/Data/OBJ/NPC/guard"));
-    s.npcs.records.push_back(SampleProjectAt("guard post", 2100001, 1700, 640, -1));
+    // The talk key and a click find plain NPCs only: a plain one of the dressed guard's id,
+    // standing in his figure's box where he stands, is what they find, and his id then names
+    // him, since equipment NPCs are placed after the plain ones and the later of one id holds
+    // the registry. Its picture shows nothing, so that only the dressed figure is seen there.
+    s.npcDefinitions.push_back(Definition("guard post", kSampleGuardKind, kSampleGuardTalkPoint));
+    s.npcs.records.push_back(SampleProjectAt("guard post", kSampleGuardKind, kSampleGuardX, 640, -1));
     return s;
 }
 

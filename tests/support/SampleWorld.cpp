@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "support/FixtureDir.h"
+#include "support/SampleDressedGuard.h"
 #include "support/SampleElderTrades.h"
+#include "support/SampleFigures.h"
 #include "support/SampleEventNpc.h"
 #include "support/SampleProject.h"
 #include "support/SampleScenery.h"
@@ -276,6 +278,13 @@ bool WriteSampleWorld(const std::filesystem::path& root) {
         WriteAll(root / "Data/Project/t100_s40.prj", WriteProjectFile(SampleRunQuizHall()));
         WriteAll(root / "Data/Project/t10_s22.prj", WriteProjectFile(SampleRunWarMap()));
         if (!WriteSampleTutorialGrid(root)) return false;
+        // The dressed guard's bare figure, and his talk point's box with nothing in it; both stand
+        // on their place as the pieces he wears do.
+        for (const char* base : {kSampleGuardFigure, kSampleGuardTalkPoint}) {
+            const std::string spr = std::string(base) + ".spr", mot = std::string(base) + ".mot";
+            WriteAll(root / spr.substr(1), base == kSampleGuardFigure ? BareFigureSprite(spr) : ClearFigureSprite(spr));
+            WriteAll(root / mot.substr(1), BareFigureMotion(mot));
+        }
         const std::string script = SampleNpcScript();
         WriteAll(root / "zKorea" / "Script" / SampleNpcScriptName(), std::vector<uint8_t>(script.begin(), script.end()));
         if (!WriteSampleEventNpc(root)) return false;
