@@ -37,10 +37,8 @@ constexpr int kSwordBuyX = kShopX + 384, kSwordGiftX = kShopX + 431, kSwordBuyY 
 constexpr int kCellStepSampleMallTexts = 233, kCellButtonW = 46, kCellButtonH = 18;
 constexpr int kBuyOkX = kShopX - 140 + 400 + 76 + 28, kBuyOkY = kShopY + 100 + 392 + 10;
 
-// The button of the notice box the purchase's result shows, and its ground with the pointer
-// over it (20c020 without).
+// The button of the notice box the purchase's result shows.
 constexpr int kNoticeOkX = 735, kNoticeOkY = 188;
-constexpr uint32_t kNoticeOkPointedRgb = 0x30D030;
 
 // A captioned control of the shop on the screen: its place (the shop draws its buttons and tabs
 // centred on it) and size; inside its box only its caption is light (the grounds are dark, the
@@ -105,10 +103,8 @@ std::string SampleMallTextsScript() {
     s += "+1 move " + At(kSwordBuyX, kSwordBuyY) + "\n+5 click " + At(kSwordBuyX, kSwordBuyY) + "\n";
     s += "drawn \"Bought for good\" move " + At(kBuyOkX, kBuyOkY) + "\n+5 click " + At(kBuyOkX, kBuyOkY) + "\n";
     s += "drawn \"The purchase is done.\" dump bought\n";
-    // Its OK is clicked once it shows the pointer over it: the box has come up and its button
-    // takes the press (a click on the clock came, on a loaded machine, before it did).
-    s += "+1 move " + At(kNoticeOkX, kNoticeOkY) + "\n" + fixture::PixelTrigger(kNoticeOkX - 16, kNoticeOkY - 5, kNoticeOkPointedRgb) +
-         "click " + At(kNoticeOkX, kNoticeOkY) + "\n";
+    // Its OK, once the notice is drawn; the click brings the pointer with it.
+    s += "+1 move " + At(kNoticeOkX, kNoticeOkY) + "\n+5 click " + At(kNoticeOkX, kNoticeOkY) + "\n";
     s += "gone \"The purchase is done.\" move 1 1\n";
     // The limited-item icon opens the golden limited-edition window, which names the spring
     // box's price once its first entry is chosen.
