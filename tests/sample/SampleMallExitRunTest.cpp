@@ -88,6 +88,8 @@ constexpr int kMallGiftCancelX = fixture::kMallDialogX + 142 + 28, kMallGiftCanc
 // The gift dialog's green OK, below where the purchase dialog ends.
 constexpr int kMallGiftOkX = fixture::kMallDialogX + 76, kMallGiftOkY = fixture::kMallGiftDialogY + 512;
 constexpr uint32_t kMallOkRgb = 0x507050;
+// The purchase dialog's OK, at the same x.
+constexpr int kMallBuyOkY = fixture::kMallShopY + 100 + 392;
 constexpr int kMallNextPagesX = fixture::kMallShopX + 329, kMallNextPagesY = fixture::kMallShopY + 580;
 // What both dialogs show for the sword: the caption of an item bought for good.
 constexpr char kMallDialogCaption[] = "Bought for good";
@@ -145,6 +147,9 @@ TEST(SampleMallExitRun, BuyAndGiftOpenTheirDialogsWhichCloseAndOnePageStaysPut) 
             EXPECT_GT(ok, 100) << name << ": the gift dialog's OK";
         else
             EXPECT_EQ(ok, 0) << name << ": the purchase dialog, not the gift dialog";
+        // The button that sends the purchase or the gift says what it does in both dialogs: OK.
+        const int okTop = gift ? kMallGiftOkY : kMallBuyOkY;
+        EXPECT_EQ(fixture::MallControlMisses(shown, "btn_buy_ok.spr", 0, kMallGiftOkX, okTop), 0) << name << ": its OK";
         // Each dialog names what it shows: the box to type the friend's name in and the message's,
         // and the price lines.
         const int top = gift ? fixture::kMallGiftDialogY : fixture::kMallShopY + 100;

@@ -143,9 +143,11 @@ const std::vector<std::vector<CashRowSpec>>& SampleSetLists() {
     return lists;
 }
 // The last category, which the shop opens on; its third list the enchantment's helpful items.
+// Its lists show Buy only for what the player's job may use, so they hold items of no job, which
+// a newcomer may buy: the warden's coat and the training sword.
 const std::vector<std::vector<CashRowSpec>>& SampleLastLists() {
     static const std::vector<std::vector<CashRowSpec>> lists = {
-        {AtListPrice(8110001, 1, 1500), AtListPrice(8010001, 1, 1200)},
+        {AtListPrice(8111003, 1, 1500), AtListPrice(8010001, 1, 1200)},
         {AtListPrice(8820001, 10, 100)},
         {AtListPrice(8844028, 1, 300), AtListPrice(8844029, 1, 300), AtListPrice(8844101, 1, 200)}};
     return lists;

@@ -96,6 +96,8 @@ const ShopCaption kShopCaptions[] = {
     {"btn_gift.spr", "Gift"},
     {"btn_before.spr", "<"},
     {"btn_after.spr", ">"},
+    // The button that sends what a purchase or gift dialog shows: the shop's purchase and gift
+    // dialogs, the recommended items' and the paid options' purchase windows all use it.
     {"btn_buy_ok.spr", "OK"},
     {"btn_buy_cancel.spr", "Cancel"},
     {"btn_scroll_up.spr", "^"},
@@ -125,19 +127,10 @@ const char* ShopCaptionOf(const std::string& name) {
 
 // A captioned button in its motion's looks (idle, under the mouse, pressed, spare) or a category
 // tab in its two (not chosen, chosen), at the size the shop places them for.
-std::vector<uint8_t> CaptionedShopControl(const std::string& name, const char* caption) {
+std::vector<uint8_t> CaptionedShopControl(const std::string& name) {
     InterfaceLook look{};
     if (!CashShopSpriteLook(name, &look)) return {};
-    const bool tab = name.rfind("radio_", 0) == 0;
-    return Looks(name, look.frames, look.w, look.h, false, [&](int n) {
-        if (!tab) return WindowArtButtonLook(look.w, look.h, look.rgb, caption, n);
-        const bool chosen = n == 1;
-        WindowArtPixels px(static_cast<size_t>(look.w) * look.h, 0xFF000000u | Shade(look.rgb, chosen ? 150 : 90));
-        Frame(px, look.w, 0, 0, look.w, look.h + 1, chosen ? 0xFFFFE0A0u : 0xFF98A8C8u);
-        DrawText(px, look.w, look.h, (look.w - TextWidth(caption)) / 2, (look.h - TextHeight()) / 2, caption,
-                 chosen ? kWindowTitleRgb : 0xC8D0E0);
-        return px;
-    });
+    return Looks(name, look.frames, look.w, look.h, false, [&](int n) { return CashShopControlPixels(name, n); });
 }
 
 // The purchase, gift and limited-edition windows: a titled ground with the words beside what
@@ -169,6 +162,19 @@ std::vector<uint8_t> LabelledShopPicture(const std::string& name) {
 
 }  // namespace
 
+std::vector<uint32_t> CashShopControlPixels(const std::string& name, int n) {
+    InterfaceLook look{};
+    const char* caption = ShopCaptionOf(name);
+    if (!caption || !CashShopSpriteLook(name, &look)) return {};
+    if (name.rfind("radio_", 0) != 0) return WindowArtButtonLook(look.w, look.h, look.rgb, caption, n);
+    const bool chosen = n == 1;
+    WindowArtPixels px(static_cast<size_t>(look.w) * look.h, 0xFF000000u | Shade(look.rgb, chosen ? 150 : 90));
+    Frame(px, look.w, 0, 0, look.w, look.h + 1, chosen ? 0xFFFFE0A0u : 0xFF98A8C8u);
+    DrawText(px, look.w, look.h, (look.w - TextWidth(caption)) / 2, (look.h - TextHeight()) / 2, caption,
+             chosen ? kWindowTitleRgb : 0xC8D0E0);
+    return px;
+}
+
 const std::vector<std::string>& CashShopSpriteNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
@@ -193,7 +199,7 @@ bool CashShopSpriteLook(const std::string& name, InterfaceLook* out) {
 }
 
 std::vector<uint8_t> CashShopSpriteBytes(const std::string& name) {
-    if (const char* caption = ShopCaptionOf(name)) return CaptionedShopControl(name, caption);
+    if (ShopCaptionOf(name)) return CaptionedShopControl(name);
     if (std::vector<uint8_t> own = LabelledShopPicture(name); !own.empty()) return own;
     const bool back = name == "Dialog_CashShop_Back.spr";
     if (!back && name.rfind("mainframe", 0) != 0) return {};

@@ -46,6 +46,10 @@ const std::vector<std::string>& CashShopSpriteNames();
 std::vector<uint8_t> CashShopSpriteBytes(const std::string& name);
 // The look of one of them; false for another name.
 bool CashShopSpriteLook(const std::string& name, InterfaceLook* out);
+// The look `look` of a captioned button of the shop's art (0 idle, 1 under the mouse, 2 pressed) or
+// of a category tab (0 not chosen, 1 chosen) as its picture holds it, row by row at the size its
+// look gives; empty for a name without a caption.
+std::vector<uint32_t> CashShopControlPixels(const std::string& name, int look);
 // The limited-item icon's motion (one action of one frame), written into the interface folder.
 bool WriteCashShopMotions(const std::filesystem::path& interfaceFolder);
 

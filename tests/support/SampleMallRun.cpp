@@ -1,6 +1,9 @@
 #include "support/SampleMallRun.h"
 
+#include <vector>
+
 #include "support/HeadlessRun.h"
+#include "support/SampleCashShopArt.h"
 
 namespace fixture {
 
@@ -20,6 +23,20 @@ std::string IntoTheSampleMallScript() {
 std::string MallClickScript(int x, int y) {
     const std::string at = std::to_string(x) + " " + std::to_string(y);
     return "+1 move " + at + "\n+5 click " + at + "\n";
+}
+
+int MallControlMisses(const plat::image::Bitmap& shot, const std::string& sprite, int look, int x, int y) {
+    InterfaceLook size{};
+    const std::vector<uint32_t> painted = CashShopControlPixels(sprite, look);
+    if (painted.empty() || !CashShopSpriteLook(sprite, &size)) return -1;
+    int misses = 0;
+    for (int py = 0; py < size.h; ++py)
+        for (int px = 0; px < size.w; ++px) {
+            const int sx = x + px, sy = y + py;
+            const bool inside = sx >= 0 && sy >= 0 && sx < shot.w && sy < shot.h;
+            misses += inside && NearRgb(shot.At(sx, sy), painted[static_cast<size_t>(py) * size.w + px]) ? 0 : 1;
+        }
+    return misses;
 }
 
 }  // namespace fixture

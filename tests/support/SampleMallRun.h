@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/ImageFile.h"
+
 namespace fixture {
 
 // The shop's origin, and its ground, where the sale window stands while it is up.
@@ -29,5 +31,11 @@ std::string MallShownTrigger();
 std::string IntoTheSampleMallScript();
 // A left click at a place: the mouse goes there, then presses and lets go.
 std::string MallClickScript(int x, int y);
+
+// The pixels of a captioned control of the shop's art on a dump, its top-left corner at (x, y),
+// that differ from its look `look` as the sample paints it (beyond the 16-bit device's rounding):
+// 0 where the dump shows that control, with that caption, whole; its whole area where the
+// control is not drawn. -1 for a name the art gives no caption.
+int MallControlMisses(const plat::image::Bitmap& shot, const std::string& sprite, int look, int x, int y);
 
 }  // namespace fixture

@@ -69,9 +69,6 @@ const std::vector<WindowArtButtonRow>& NpcWindowButtons() {
         {"btn_dialog_close.spr", 50, 22, 0x405070, "Close", false},
         // The helpful items beside it, each with its buy button.
         {"btn_Recommend_Cash_Item.spr", 50, 18, 0x705040, "Buy", false},
-        // The cash purchase windows' buy and cancel.
-        {"btn_buy_ok.spr", 56, 20, 0x507050, "Buy", false},
-        {"btn_buy_cancel.spr", 56, 20, 0x705050, "Cancel", false},
         // The ranking event's rewards: its two pages, the two lists of each and its close.
         {"radio_Event_Reward.spr", 86, 22, 0, "Rewards", true},
         {"radio_Event_Ranking.spr", 86, 22, 0, "Ranking", true},
