@@ -2610,21 +2610,64 @@ struct TurnedPicture {
 // pixel the two triangles both cover (its centre on their shared edge) is blended twice and
 // has two samples, which one box cannot hold.
 thread_local uint64_t g_turnedCovered[64];
-// 2,048 pictures a thread (about 3 MB when all are used by 16 x 16 sprites, their boxes a byte
-// a sample): on the corner grid a busy particle frame meets most of its turns and scales again
-// within that many. (1,024 pictures of two bytes a sample took as much of the caches and held
-// 283 of a steady frame's 445 turned quads; 2,048 hold 303.)
-constexpr int kTurnedSets = 1024, kTurnedWays = 2;
-thread_local TurnedPicture g_turned[kTurnedSets * kTurnedWays];
-// Each set's ways' key hashes and last uses, apart from the pictures (32 KB a thread): a lookup
+// 16,384 pictures a thread, whose boxes and runs take at most kKeptTurnedBytes together (what
+// 2,048 pictures of the largest boxes, 64 x 64 pixels of four byte planes, could take before):
+// a quad sampled anew costs about seven drawings of a kept one, and on the corner grid a busy
+// particle frame meets most of its turns and scales again, but long after (the benchmark's
+// frames drew 303 turned quads a frame from 2,048 pictures, 370 from these; of a steady frame's
+// 377 quads on the grid all but 14 had been met before).
+constexpr int kTurnedSets = 8192, kTurnedWays = 2, kTurnedPictures = kTurnedSets * kTurnedWays;
+// Each set's ways' key hashes and last uses, apart from the pictures (256 KB a thread): a lookup
 // reads one line of them, and a picture's key only where its hash matches. The pictures are
-// 168 bytes each, on lines of their own, mostly out of the cache when a quad asks for them.
+// 168 bytes each, mostly out of the cache when a quad asks for them.
 struct alignas(32) TurnedSet {
     uint64_t hash[kTurnedWays];
     uint64_t stamp[kTurnedWays];
 };
-thread_local TurnedSet g_turnedSets[kTurnedSets];
-thread_local uint64_t g_turnedClock = 0;
+// A thread's pictures, made when it first draws a quad on the grid with the pictures kept: a
+// thread that draws none has none (as thread-local arrays every thread had their room).
+struct TurnedStore {
+    TurnedPicture pictures[kTurnedPictures];
+    TurnedSet sets[kTurnedSets] = {};
+    uint64_t clock = 0;
+    size_t bytes = 0;  // what the pictures' boxes and runs take
+    int hand = 0;      // the picture let go next when they take more than kKeptTurnedBytes
+};
+thread_local std::unique_ptr<TurnedStore> g_turnedStore;
+TurnedStore& Turned() {
+    if (!g_turnedStore) g_turnedStore = std::make_unique<TurnedStore>();
+    return *g_turnedStore;
+}
+size_t TurnedBytesOf(const TurnedPicture& e) { return e.box.capacity() + e.runs.capacity() * sizeof(TurnedPicture::Run); }
+// The picture at the hand, which is let go next, and the hand moved on; null where it is `keep`
+// or holds no memory. A picture let go is not found again, and its way is the first its set
+// gives again. The hand does not follow the last uses, which a walk in their order would read
+// from every set: on the corner grid the quads that meet a picture again meet it long after,
+// where the order of use tells little.
+TurnedPicture* LetGoAtHand(TurnedStore& s, const TurnedPicture* keep) {
+    const int i = s.hand;
+    s.hand = (i + 1) % kTurnedPictures;
+    TurnedPicture& v = s.pictures[i];
+    if (&v == keep || TurnedBytesOf(v) == 0) return nullptr;
+    v.used = false;
+    v.bw = v.bh = v.stride = 0;
+    s.sets[i / kTurnedWays].hash[i % kTurnedWays] = 0;
+    s.sets[i / kTurnedWays].stamp[i % kTurnedWays] = 0;
+    return &v;
+}
+// A picture let go gives its memory back: a box kept for the next picture of its way would stay
+// out of the pictures' bytes until then.
+void FreeTurned(TurnedStore& s, TurnedPicture& v) {
+    s.bytes -= TurnedBytesOf(v);
+    PlaneBytes().swap(v.box);
+    std::vector<TurnedPicture::Run>().swap(v.runs);
+}
+// Lets pictures go with their memory until they take no more than kKeptTurnedBytes; `keep`
+// (the picture just made) stays.
+void TrimTurned(TurnedStore& s, const TurnedPicture* keep) {
+    while (s.bytes > kKeptTurnedBytes)
+        if (TurnedPicture* v = LetGoAtHand(s, keep)) FreeTurned(s, *v);
+}
 // The picture the span path records into, and the whole pixel it counts from.
 thread_local TurnedPicture* g_turnedRecord = nullptr;
 // The span path only samples into the picture, which is drawn once it is whole (DrawTurned).
@@ -2726,13 +2769,14 @@ TurnedPicture* TurnedFor(const uint32_t* key, bool claim, bool& kept) {
     mix ^= static_cast<uint64_t>(key[20]) * kOdd[10];
     const uint64_t mixed = (mix ^ (mix >> 29)) * 0x9E3779B97F4A7C15ull, h = mixed >> 32;
     const size_t s = static_cast<size_t>(h % kTurnedSets);
-    TurnedSet& set = g_turnedSets[s];
-    TurnedPicture* ways = g_turned + s * kTurnedWays;
+    TurnedStore& store = Turned();
+    TurnedSet& set = store.sets[s];
+    TurnedPicture* ways = store.pictures + s * kTurnedWays;
     int oldest = 0;
     for (int w = 0; w < kTurnedWays; ++w) {
         TurnedPicture& e = ways[w];
         if (set.hash[w] == mixed && e.used && SameTurnedKey(e.key, key)) {
-            set.stamp[w] = ++g_turnedClock;
+            set.stamp[w] = ++store.clock;
             kept = true;
             return &e;
         }
@@ -2745,7 +2789,7 @@ TurnedPicture* TurnedFor(const uint32_t* key, bool claim, bool& kept) {
     e.used = false;
     e.complete = true;
     set.hash[oldest] = mixed;
-    set.stamp[oldest] = ++g_turnedClock;
+    set.stamp[oldest] = ++store.clock;
     e.runs.clear();
     return &e;
 }
@@ -2868,6 +2912,7 @@ void DrawTurned(const Pipe& p, const raster::RowWriter& writer, const TurnedPict
 void SetKeptSamples(bool on) { g_keptSamplesOn.store(on, std::memory_order_relaxed); }
 bool KeptSamples() { return g_keptSamplesOn.load(std::memory_order_relaxed); }
 uint64_t KeptTurnedDraws() { return g_turnedDraws; }
+size_t KeptTurnedBytes() { return g_turnedStore ? g_turnedStore->bytes : 0; }
 uint64_t KeptTurnedDrawsOfAllThreads() { return g_turnedDraws + g_workerTurnedDraws.load(std::memory_order_relaxed); }
 
 void Device::Rasterise(const Pipe& p, const Vtx* v, int count, int by0, int by1) {
@@ -2887,6 +2932,8 @@ void Device::Rasterise(const Pipe& p, const Vtx* v, int count, int by0, int by1)
                 ++g_turnedDraws;
                 return DrawTurned(p, writer, *e, ox, oy, by0, by1);
             }
+            TurnedStore& store = *g_turnedStore;
+            store.bytes -= TurnedBytesOf(*e);
             TurnedBox(*e, on, ox, oy);
             // Where the box is drawn in rows, the triangles only sample into it and it is drawn
             // whole; a picture that cannot be kept (a pixel both triangles cover) has drawn
@@ -2900,6 +2947,8 @@ void Device::Rasterise(const Pipe& p, const Vtx* v, int count, int by0, int by1)
             g_turnedRows0 = 0, g_turnedRows1 = std::numeric_limits<int>::max();
             g_turnedRecord = nullptr, g_turnedRecordOnly = false;
             e->used = e->complete;
+            store.bytes += TurnedBytesOf(*e);
+            TrimTurned(store, e);
             if (!recordOnly) return;
             if (e->complete) return DrawTurned(p, writer, *e, ox, oy, by0, by1);
         }

@@ -7,6 +7,7 @@
 // quads cut by the target's rows of a band, on RGB565 and 32-bit targets and each kernel width.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -203,6 +204,55 @@ TEST(GfxTurnedBox, BandsOfABoxGiveThePixelsOfTheTrianglesRuns) {
                 EXPECT_TRUE(TurnedBoxSame(*kept, *anew, sprite, state, PixelNext(seed)))
                     << sprite.name << ", " << state.name << ", " << b.workers << " workers, bands of " << b.bandRows;
         kept->SetWorkerThreads(0);
+    }
+}
+
+// More pictures than their bytes hold: wide quads at a few thousand turns, drawn twice at places
+// whole pixels apart. The pictures are let go as the bytes fill, so the second drawing of a turn
+// is from its picture or sampled anew, as it comes; both give the pixels of sampling every quad
+// anew, under a blend drawn in rows and one drawn run by run, and the bytes never pass their
+// bound.
+TEST(GfxTurnedBox, PicturesLetGoPastTheirBytesGiveThePixelsOfSamplingAnew) {
+    const TurnedBoxSprite& sprite = kTurnedBoxSprites[4];
+    for (const TurnedBoxState& state : {kTurnedBoxStates[1], kTurnedBoxStates[5]}) {
+        auto kept = PixelDevice(512, 320), anew = PixelDevice(512, 320);
+        uint32_t seed = 29;
+        for (auto& b : kept->BackBuffer()->Bytes()) b = static_cast<uint8_t>(PixelNext(seed) >> 24);
+        anew->BackBuffer()->Bytes() = kept->BackBuffer()->Bytes();
+        Texture tex(sprite.tw, sprite.th, sprite.format), same(sprite.tw, sprite.th, sprite.format);
+        TurnedBoxFill(tex, sprite.clearColour, 41);
+        same.Bytes() = tex.Bytes();
+        TurnedBoxSetUp(*kept, tex, state);
+        TurnedBoxSetUp(*anew, same, state);
+        const bool was = KeptSamples();
+        // Boxes of 41 to 58 rows of 48 or 64 pixels' four planes: 4,000 of them take more than
+        // the bound.
+        constexpr int kTurns = 4000;
+        size_t most = 0;
+        uint64_t keptAgain = 0;
+        for (const int pass : {0, 1}) {
+            const uint64_t before = KeptTurnedDraws();
+            for (int i = 0; i < kTurns; ++i) {
+                const float x = 40.0f + static_cast<float>((i * 37) % 420) + sprite.fx + static_cast<float>(3 * pass);
+                const float y = 40.0f + static_cast<float>((i * 53) % 230) + sprite.fy + static_cast<float>(2 * pass);
+                const float angle = 0.09f * static_cast<float>(i);
+                SetKeptSamples(true);
+                TurnedBoxDraw(*kept, sprite, x, y, angle);
+                kept->Flush();
+                most = std::max(most, KeptTurnedBytes());
+                SetKeptSamples(false);
+                TurnedBoxDraw(*anew, sprite, x, y, angle);
+            }
+            if (pass == 1) keptAgain = KeptTurnedDraws() - before;
+        }
+        SetKeptSamples(was);
+        kept->Flush();
+        anew->Flush();
+        EXPECT_EQ(kept->BackBuffer()->Bytes(), anew->BackBuffer()->Bytes()) << state.name;
+        EXPECT_LE(most, kKeptTurnedBytes) << state.name;
+        // Some turns were drawn again from their pictures and others had been let go.
+        EXPECT_GT(keptAgain, 0u) << state.name;
+        EXPECT_LT(keptAgain, static_cast<uint64_t>(kTurns)) << state.name;
     }
 }
 
