@@ -160,8 +160,6 @@ void RunFrames(benchmark::State& state, int first, int last, bool keptTurned = t
     // Turned quads the calling thread drew from kept pictures, a frame (the warm-up frames too).
     state.counters["kept_turned"] = static_cast<double>(plat::gfx::KeptTurnedDraws() - keptBefore) /
                                     static_cast<double>(state.iterations() * last);
-    // The calling thread's kept pictures' memory at the end, in MB (at most kKeptTurnedBytes).
-    state.counters["kept_mb"] = static_cast<double>(plat::gfx::KeptTurnedBytes()) / (1 << 20);
     // Batches the workers began while the frame's later draws were still being made.
     state.counters["hand_offs"] = static_cast<double>(handOffs) / static_cast<double>(state.iterations() * last);
     state.counters["frame_cpu_ms"] = cpu * 1e3 / frames;

@@ -2574,7 +2574,6 @@ struct PlaneAllocator {
     }
 };
 using PlaneWords = std::vector<uint16_t, PlaneAllocator<uint16_t>>;
-using PlaneBytes = std::vector<uint8_t, PlaneAllocator<uint8_t>>;
 
 // A turned quad's pixels as the span path sampled them, before shading and blending, with the
 // rows' runs they go to, counted from a whole pixel of the quad. A quad on the corner grid
@@ -2600,73 +2599,65 @@ struct TurnedPicture {
     // black past bw), as the stretch path's rows are, but a byte a sample: the samples are
     // 8-bit values, and half the bytes leave room in the caches for twice the pictures.
     int stride = 0;
-    PlaneBytes box;
+    uint8_t* box = nullptr;  // in the thread's ring of boxes (TurnedStore), from `at` of its bytes on
+    uint64_t at = 0;
     std::vector<Run> runs;
     size_t RowBytes() const { return 4 * static_cast<size_t>(stride); }
-    uint8_t* At(int dx, int dy) { return box.data() + static_cast<size_t>(dy - by) * RowBytes() + (dx - bx); }
-    const uint8_t* At(int dx, int dy) const { return box.data() + static_cast<size_t>(dy - by) * RowBytes() + (dx - bx); }
+    uint8_t* At(int dx, int dy) { return box + static_cast<size_t>(dy - by) * RowBytes() + (dx - bx); }
+    const uint8_t* At(int dx, int dy) const { return box + static_cast<size_t>(dy - by) * RowBytes() + (dx - bx); }
 };
 // The box's pixels sampled so far, a bit each, per row (a box is at most 61 pixels wide): a
 // pixel the two triangles both cover (its centre on their shared edge) is blended twice and
 // has two samples, which one box cannot hold.
 thread_local uint64_t g_turnedCovered[64];
-// 16,384 pictures a thread, whose boxes and runs take at most kKeptTurnedBytes together (what
-// 2,048 pictures of the largest boxes, 64 x 64 pixels of four byte planes, could take before):
-// a quad sampled anew costs about seven drawings of a kept one, and on the corner grid a busy
-// particle frame meets most of its turns and scales again, but long after (the benchmark's
-// frames drew 303 turned quads a frame from 2,048 pictures, 370 from these; of a steady frame's
-// 377 quads on the grid all but 14 had been met before).
+// 16,384 pictures a thread, whose boxes lie one after another in a ring of kTurnedRing bytes
+// (what 2,048 pictures of the largest boxes, 64 x 64 pixels of four byte planes, could take
+// before): a quad sampled anew costs about seven drawings of a kept one, and on the corner grid
+// a busy particle frame meets most of its turns and scales again, but long after (the
+// benchmark's frames drew 303 turned quads a frame from 2,048 pictures, 370 from these; of a
+// steady frame's 377 quads on the grid all but 14 had been met before). A new box goes where
+// the ring has come to, over the oldest boxes, whose pictures are then no longer found: no box
+// is allocated or freed (boxes of their own, freed as pictures were let go for the bytes, took
+// 3% of a steady frame in the allocator).
 constexpr int kTurnedSets = 8192, kTurnedWays = 2, kTurnedPictures = kTurnedSets * kTurnedWays;
+constexpr size_t kTurnedRing = size_t{32} << 20;
 // Each set's ways' key hashes and last uses, apart from the pictures (256 KB a thread): a lookup
 // reads one line of them, and a picture's key only where its hash matches. The pictures are
-// 168 bytes each, mostly out of the cache when a quad asks for them.
+// mostly out of the cache when a quad asks for them.
 struct alignas(32) TurnedSet {
     uint64_t hash[kTurnedWays];
     uint64_t stamp[kTurnedWays];
 };
-// A thread's pictures, made when it first draws a quad on the grid with the pictures kept: a
-// thread that draws none has none (as thread-local arrays every thread had their room).
+// A thread's pictures and their ring, made when it first draws a quad on the grid with the
+// pictures kept: a thread that draws none has none (as thread-local arrays every thread had
+// their room). The ring's pages are taken as its boxes first reach them.
 struct TurnedStore {
     TurnedPicture pictures[kTurnedPictures];
     TurnedSet sets[kTurnedSets] = {};
     uint64_t clock = 0;
-    size_t bytes = 0;  // what the pictures' boxes and runs take
-    int hand = 0;      // the picture let go next when they take more than kKeptTurnedBytes
+    uint8_t* const ring = static_cast<uint8_t*>(::operator new(kTurnedRing, std::align_val_t{64}));
+    uint64_t head = 0;  // the bytes the ring has given, its boxes' `at` counted the same way
+    TurnedStore() = default;
+    TurnedStore(const TurnedStore&) = delete;
+    TurnedStore& operator=(const TurnedStore&) = delete;
+    ~TurnedStore() { ::operator delete(ring, std::align_val_t{64}); }
+    // Whether no box given since has reached the picture's.
+    bool Intact(const TurnedPicture& e) const { return head - e.at <= kTurnedRing; }
+    // A box of n bytes (a multiple of 64, at most a ring's) where the ring has come to, or from
+    // its start where the rest of the ring is too short.
+    void Give(TurnedPicture& e, size_t n) {
+        uint64_t at = head;
+        const size_t in = static_cast<size_t>(at % kTurnedRing);
+        if (in + n > kTurnedRing) at += kTurnedRing - in;
+        e.at = at;
+        e.box = ring + static_cast<size_t>(at % kTurnedRing);
+        head = at + n;
+    }
 };
 thread_local std::unique_ptr<TurnedStore> g_turnedStore;
 TurnedStore& Turned() {
     if (!g_turnedStore) g_turnedStore = std::make_unique<TurnedStore>();
     return *g_turnedStore;
-}
-size_t TurnedBytesOf(const TurnedPicture& e) { return e.box.capacity() + e.runs.capacity() * sizeof(TurnedPicture::Run); }
-// The picture at the hand, which is let go next, and the hand moved on; null where it is `keep`
-// or holds no memory. A picture let go is not found again, and its way is the first its set
-// gives again. The hand does not follow the last uses, which a walk in their order would read
-// from every set: on the corner grid the quads that meet a picture again meet it long after,
-// where the order of use tells little.
-TurnedPicture* LetGoAtHand(TurnedStore& s, const TurnedPicture* keep) {
-    const int i = s.hand;
-    s.hand = (i + 1) % kTurnedPictures;
-    TurnedPicture& v = s.pictures[i];
-    if (&v == keep || TurnedBytesOf(v) == 0) return nullptr;
-    v.used = false;
-    v.bw = v.bh = v.stride = 0;
-    s.sets[i / kTurnedWays].hash[i % kTurnedWays] = 0;
-    s.sets[i / kTurnedWays].stamp[i % kTurnedWays] = 0;
-    return &v;
-}
-// A picture let go gives its memory back: a box kept for the next picture of its way would stay
-// out of the pictures' bytes until then.
-void FreeTurned(TurnedStore& s, TurnedPicture& v) {
-    s.bytes -= TurnedBytesOf(v);
-    PlaneBytes().swap(v.box);
-    std::vector<TurnedPicture::Run>().swap(v.runs);
-}
-// Lets pictures go with their memory until they take no more than kKeptTurnedBytes; `keep`
-// (the picture just made) stays.
-void TrimTurned(TurnedStore& s, const TurnedPicture* keep) {
-    while (s.bytes > kKeptTurnedBytes)
-        if (TurnedPicture* v = LetGoAtHand(s, keep)) FreeTurned(s, *v);
 }
 // The picture the span path records into, and the whole pixel it counts from.
 thread_local TurnedPicture* g_turnedRecord = nullptr;
@@ -2775,7 +2766,7 @@ TurnedPicture* TurnedFor(const uint32_t* key, bool claim, bool& kept) {
     int oldest = 0;
     for (int w = 0; w < kTurnedWays; ++w) {
         TurnedPicture& e = ways[w];
-        if (set.hash[w] == mixed && e.used && SameTurnedKey(e.key, key)) {
+        if (set.hash[w] == mixed && e.used && store.Intact(e) && SameTurnedKey(e.key, key)) {
             set.stamp[w] = ++store.clock;
             kept = true;
             return &e;
@@ -2797,7 +2788,7 @@ TurnedPicture* TurnedFor(const uint32_t* key, bool claim, bool& kept) {
 // Makes the picture's box for the quad on the grid `on` with its whole pixel at (ox, oy): the
 // pixels the span path may cover, every one clear.
 template <class V>
-void TurnedBox(TurnedPicture& e, const V* on, int ox, int oy) {
+void TurnedBox(TurnedStore& s, TurnedPicture& e, const V* on, int ox, int oy) {
     float minx = on[0].x, maxx = minx, miny = on[0].y, maxy = miny;
     for (int i = 1; i < 4; ++i) {
         minx = std::min(minx, on[i].x), maxx = std::max(maxx, on[i].x);
@@ -2809,11 +2800,12 @@ void TurnedBox(TurnedPicture& e, const V* on, int ox, int oy) {
     e.bw = std::max(0, x1 - x0 + 1), e.bh = std::max(0, y1 - y0 + 1);
     if (e.bw > 64 || e.bh > 64) e.bw = e.bh = 0, e.complete = false;  // beyond the grid's reach: not kept
     e.stride = (e.bw + raster::kRowBlock - 1) / raster::kRowBlock * raster::kRowBlock;
-    // Clear black in one pass (a resize would first clear what the box grew by): the box's
-    // lines are mostly not in the cache (the picture it replaces was met long ago), and whole
-    // lines written are the cheapest way to them (a clear of the alpha plane and the tails
-    // alone, row by row, took twice as long).
-    e.box.assign(static_cast<size_t>(e.bh) * e.RowBytes(), uint8_t{0});
+    // Clear black in one pass: the box's lines are mostly not in the cache (the ring came round
+    // to them long ago), and whole lines written are the cheapest way to them (a clear of the
+    // alpha plane and the tails alone, row by row, took twice as long).
+    const size_t bytes = static_cast<size_t>(e.bh) * e.RowBytes();
+    s.Give(e, bytes);
+    std::memset(e.box, 0, bytes);
     std::fill_n(g_turnedCovered, std::max(e.bh, 0), uint64_t{0});
 }
 
@@ -2912,7 +2904,6 @@ void DrawTurned(const Pipe& p, const raster::RowWriter& writer, const TurnedPict
 void SetKeptSamples(bool on) { g_keptSamplesOn.store(on, std::memory_order_relaxed); }
 bool KeptSamples() { return g_keptSamplesOn.load(std::memory_order_relaxed); }
 uint64_t KeptTurnedDraws() { return g_turnedDraws; }
-size_t KeptTurnedBytes() { return g_turnedStore ? g_turnedStore->bytes : 0; }
 uint64_t KeptTurnedDrawsOfAllThreads() { return g_turnedDraws + g_workerTurnedDraws.load(std::memory_order_relaxed); }
 
 void Device::Rasterise(const Pipe& p, const Vtx* v, int count, int by0, int by1) {
@@ -2932,9 +2923,7 @@ void Device::Rasterise(const Pipe& p, const Vtx* v, int count, int by0, int by1)
                 ++g_turnedDraws;
                 return DrawTurned(p, writer, *e, ox, oy, by0, by1);
             }
-            TurnedStore& store = *g_turnedStore;
-            store.bytes -= TurnedBytesOf(*e);
-            TurnedBox(*e, on, ox, oy);
+            TurnedBox(*g_turnedStore, *e, on, ox, oy);
             // Where the box is drawn in rows, the triangles only sample into it and it is drawn
             // whole; a picture that cannot be kept (a pixel both triangles cover) has drawn
             // nothing then, and its triangles are drawn as any are.
@@ -2947,8 +2936,6 @@ void Device::Rasterise(const Pipe& p, const Vtx* v, int count, int by0, int by1)
             g_turnedRows0 = 0, g_turnedRows1 = std::numeric_limits<int>::max();
             g_turnedRecord = nullptr, g_turnedRecordOnly = false;
             e->used = e->complete;
-            store.bytes += TurnedBytesOf(*e);
-            TrimTurned(store, e);
             if (!recordOnly) return;
             if (e->complete) return DrawTurned(p, writer, *e, ox, oy, by0, by1);
         }

@@ -323,10 +323,6 @@ void SetKeptSamples(bool on);
 bool KeptSamples();
 uint64_t KeptTurnedDraws();  // quads the calling thread drew from kept pictures
 uint64_t KeptTurnedDrawsOfAllThreads();  // the same, with the workers' of the jobs done
-// What the calling thread's kept turned pictures take (their sampled boxes and runs): at most
-// kKeptTurnedBytes once a picture is made, pictures let go for the new ones past it.
-constexpr size_t kKeptTurnedBytes = size_t{32} << 20;
-size_t KeptTurnedBytes();
 
 // The worker threads a client's device runs on this machine: one less than its processors
 // (the calling thread rasterises too), at most three; none on one processor.

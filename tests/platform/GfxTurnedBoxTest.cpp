@@ -7,7 +7,6 @@
 // quads cut by the target's rows of a band, on RGB565 and 32-bit targets and each kernel width.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -207,12 +206,12 @@ TEST(GfxTurnedBox, BandsOfABoxGiveThePixelsOfTheTrianglesRuns) {
     }
 }
 
-// More pictures than their bytes hold: wide quads at a few thousand turns, drawn twice at places
-// whole pixels apart. The pictures are let go as the bytes fill, so the second drawing of a turn
-// is from its picture or sampled anew, as it comes; both give the pixels of sampling every quad
-// anew, under a blend drawn in rows and one drawn run by run, and the bytes never pass their
-// bound.
-TEST(GfxTurnedBox, PicturesLetGoPastTheirBytesGiveThePixelsOfSamplingAnew) {
+// More pictures than their ring of boxes holds: wide quads at a few thousand turns, drawn twice
+// at places whole pixels apart, the second time last turn first. New boxes go over the oldest,
+// so the second drawing of the last turns is from their pictures and that of the first ones
+// sampled anew; both give the pixels of sampling every quad anew, under a blend drawn in rows
+// and one drawn run by run.
+TEST(GfxTurnedBox, PicturesWhoseBoxesTheRingCameRoundToGiveThePixelsOfSamplingAnew) {
     const TurnedBoxSprite& sprite = kTurnedBoxSprites[4];
     for (const TurnedBoxState& state : {kTurnedBoxStates[1], kTurnedBoxStates[5]}) {
         auto kept = PixelDevice(512, 320), anew = PixelDevice(512, 320);
@@ -225,21 +224,20 @@ TEST(GfxTurnedBox, PicturesLetGoPastTheirBytesGiveThePixelsOfSamplingAnew) {
         TurnedBoxSetUp(*kept, tex, state);
         TurnedBoxSetUp(*anew, same, state);
         const bool was = KeptSamples();
-        // Boxes of 41 to 58 rows of 48 or 64 pixels' four planes: 4,000 of them take more than
-        // the bound.
+        // Boxes of 41 to 58 rows of 48 or 64 pixels' four byte planes: 4,000 of them take more
+        // than the ring's 32 MB.
         constexpr int kTurns = 4000;
-        size_t most = 0;
         uint64_t keptAgain = 0;
         for (const int pass : {0, 1}) {
             const uint64_t before = KeptTurnedDraws();
-            for (int i = 0; i < kTurns; ++i) {
+            for (int k = 0; k < kTurns; ++k) {
+                const int i = pass == 0 ? k : kTurns - 1 - k;
                 const float x = 40.0f + static_cast<float>((i * 37) % 420) + sprite.fx + static_cast<float>(3 * pass);
                 const float y = 40.0f + static_cast<float>((i * 53) % 230) + sprite.fy + static_cast<float>(2 * pass);
                 const float angle = 0.09f * static_cast<float>(i);
                 SetKeptSamples(true);
                 TurnedBoxDraw(*kept, sprite, x, y, angle);
                 kept->Flush();
-                most = std::max(most, KeptTurnedBytes());
                 SetKeptSamples(false);
                 TurnedBoxDraw(*anew, sprite, x, y, angle);
             }
@@ -249,8 +247,7 @@ TEST(GfxTurnedBox, PicturesLetGoPastTheirBytesGiveThePixelsOfSamplingAnew) {
         kept->Flush();
         anew->Flush();
         EXPECT_EQ(kept->BackBuffer()->Bytes(), anew->BackBuffer()->Bytes()) << state.name;
-        EXPECT_LE(most, kKeptTurnedBytes) << state.name;
-        // Some turns were drawn again from their pictures and others had been let go.
+        // Some turns were drawn again from their pictures and others had been gone over.
         EXPECT_GT(keptAgain, 0u) << state.name;
         EXPECT_LT(keptAgain, static_cast<uint64_t>(kTurns)) << state.name;
     }
