@@ -2574,7 +2574,6 @@ struct PlaneAllocator {
     }
 };
 using PlaneWords = std::vector<uint16_t, PlaneAllocator<uint16_t>>;
-using PlaneBytes = std::vector<uint8_t, PlaneAllocator<uint8_t>>;
 
 // A turned quad's pixels as the span path sampled them, before shading and blending, with the
 // rows' runs they go to, counted from a whole pixel of the quad. A quad on the corner grid
@@ -2600,31 +2599,66 @@ struct TurnedPicture {
     // black past bw), as the stretch path's rows are, but a byte a sample: the samples are
     // 8-bit values, and half the bytes leave room in the caches for twice the pictures.
     int stride = 0;
-    PlaneBytes box;
+    uint8_t* box = nullptr;  // in the thread's ring of boxes (TurnedStore), from `at` of its bytes on
+    uint64_t at = 0;
     std::vector<Run> runs;
     size_t RowBytes() const { return 4 * static_cast<size_t>(stride); }
-    uint8_t* At(int dx, int dy) { return box.data() + static_cast<size_t>(dy - by) * RowBytes() + (dx - bx); }
-    const uint8_t* At(int dx, int dy) const { return box.data() + static_cast<size_t>(dy - by) * RowBytes() + (dx - bx); }
+    uint8_t* At(int dx, int dy) { return box + static_cast<size_t>(dy - by) * RowBytes() + (dx - bx); }
+    const uint8_t* At(int dx, int dy) const { return box + static_cast<size_t>(dy - by) * RowBytes() + (dx - bx); }
 };
 // The box's pixels sampled so far, a bit each, per row (a box is at most 61 pixels wide): a
 // pixel the two triangles both cover (its centre on their shared edge) is blended twice and
 // has two samples, which one box cannot hold.
 thread_local uint64_t g_turnedCovered[64];
-// 2,048 pictures a thread (about 3 MB when all are used by 16 x 16 sprites, their boxes a byte
-// a sample): on the corner grid a busy particle frame meets most of its turns and scales again
-// within that many. (1,024 pictures of two bytes a sample took as much of the caches and held
-// 283 of a steady frame's 445 turned quads; 2,048 hold 303.)
-constexpr int kTurnedSets = 1024, kTurnedWays = 2;
-thread_local TurnedPicture g_turned[kTurnedSets * kTurnedWays];
-// Each set's ways' key hashes and last uses, apart from the pictures (32 KB a thread): a lookup
+// 16,384 pictures a thread, whose boxes lie one after another in a ring of kTurnedRing bytes
+// (what 2,048 pictures of the largest boxes, 64 x 64 pixels of four byte planes, could take
+// before): a quad sampled anew costs about seven drawings of a kept one, and on the corner grid
+// a busy particle frame meets most of its turns and scales again, but long after (the
+// benchmark's frames drew 303 turned quads a frame from 2,048 pictures, 370 from these; of a
+// steady frame's 377 quads on the grid all but 14 had been met before). A new box goes where
+// the ring has come to, over the oldest boxes, whose pictures are then no longer found: no box
+// is allocated or freed (boxes of their own, freed as pictures were let go for the bytes, took
+// 3% of a steady frame in the allocator).
+constexpr int kTurnedSets = 8192, kTurnedWays = 2, kTurnedPictures = kTurnedSets * kTurnedWays;
+constexpr size_t kTurnedRing = size_t{32} << 20;
+// Each set's ways' key hashes and last uses, apart from the pictures (256 KB a thread): a lookup
 // reads one line of them, and a picture's key only where its hash matches. The pictures are
-// 168 bytes each, on lines of their own, mostly out of the cache when a quad asks for them.
+// mostly out of the cache when a quad asks for them.
 struct alignas(32) TurnedSet {
     uint64_t hash[kTurnedWays];
     uint64_t stamp[kTurnedWays];
 };
-thread_local TurnedSet g_turnedSets[kTurnedSets];
-thread_local uint64_t g_turnedClock = 0;
+// A thread's pictures and their ring, made when it first draws a quad on the grid with the
+// pictures kept: a thread that draws none has none (as thread-local arrays every thread had
+// their room). The ring's pages are taken as its boxes first reach them.
+struct TurnedStore {
+    TurnedPicture pictures[kTurnedPictures];
+    TurnedSet sets[kTurnedSets] = {};
+    uint64_t clock = 0;
+    uint8_t* const ring = static_cast<uint8_t*>(::operator new(kTurnedRing, std::align_val_t{64}));
+    uint64_t head = 0;  // the bytes the ring has given, its boxes' `at` counted the same way
+    TurnedStore() = default;
+    TurnedStore(const TurnedStore&) = delete;
+    TurnedStore& operator=(const TurnedStore&) = delete;
+    ~TurnedStore() { ::operator delete(ring, std::align_val_t{64}); }
+    // Whether no box given since has reached the picture's.
+    bool Intact(const TurnedPicture& e) const { return head - e.at <= kTurnedRing; }
+    // A box of n bytes (a multiple of 64, at most a ring's) where the ring has come to, or from
+    // its start where the rest of the ring is too short.
+    void Give(TurnedPicture& e, size_t n) {
+        uint64_t at = head;
+        const size_t in = static_cast<size_t>(at % kTurnedRing);
+        if (in + n > kTurnedRing) at += kTurnedRing - in;
+        e.at = at;
+        e.box = ring + static_cast<size_t>(at % kTurnedRing);
+        head = at + n;
+    }
+};
+thread_local std::unique_ptr<TurnedStore> g_turnedStore;
+TurnedStore& Turned() {
+    if (!g_turnedStore) g_turnedStore = std::make_unique<TurnedStore>();
+    return *g_turnedStore;
+}
 // The picture the span path records into, and the whole pixel it counts from.
 thread_local TurnedPicture* g_turnedRecord = nullptr;
 // The span path only samples into the picture, which is drawn once it is whole (DrawTurned).
@@ -2726,13 +2760,14 @@ TurnedPicture* TurnedFor(const uint32_t* key, bool claim, bool& kept) {
     mix ^= static_cast<uint64_t>(key[20]) * kOdd[10];
     const uint64_t mixed = (mix ^ (mix >> 29)) * 0x9E3779B97F4A7C15ull, h = mixed >> 32;
     const size_t s = static_cast<size_t>(h % kTurnedSets);
-    TurnedSet& set = g_turnedSets[s];
-    TurnedPicture* ways = g_turned + s * kTurnedWays;
+    TurnedStore& store = Turned();
+    TurnedSet& set = store.sets[s];
+    TurnedPicture* ways = store.pictures + s * kTurnedWays;
     int oldest = 0;
     for (int w = 0; w < kTurnedWays; ++w) {
         TurnedPicture& e = ways[w];
-        if (set.hash[w] == mixed && e.used && SameTurnedKey(e.key, key)) {
-            set.stamp[w] = ++g_turnedClock;
+        if (set.hash[w] == mixed && e.used && store.Intact(e) && SameTurnedKey(e.key, key)) {
+            set.stamp[w] = ++store.clock;
             kept = true;
             return &e;
         }
@@ -2745,7 +2780,7 @@ TurnedPicture* TurnedFor(const uint32_t* key, bool claim, bool& kept) {
     e.used = false;
     e.complete = true;
     set.hash[oldest] = mixed;
-    set.stamp[oldest] = ++g_turnedClock;
+    set.stamp[oldest] = ++store.clock;
     e.runs.clear();
     return &e;
 }
@@ -2753,7 +2788,7 @@ TurnedPicture* TurnedFor(const uint32_t* key, bool claim, bool& kept) {
 // Makes the picture's box for the quad on the grid `on` with its whole pixel at (ox, oy): the
 // pixels the span path may cover, every one clear.
 template <class V>
-void TurnedBox(TurnedPicture& e, const V* on, int ox, int oy) {
+void TurnedBox(TurnedStore& s, TurnedPicture& e, const V* on, int ox, int oy) {
     float minx = on[0].x, maxx = minx, miny = on[0].y, maxy = miny;
     for (int i = 1; i < 4; ++i) {
         minx = std::min(minx, on[i].x), maxx = std::max(maxx, on[i].x);
@@ -2765,11 +2800,12 @@ void TurnedBox(TurnedPicture& e, const V* on, int ox, int oy) {
     e.bw = std::max(0, x1 - x0 + 1), e.bh = std::max(0, y1 - y0 + 1);
     if (e.bw > 64 || e.bh > 64) e.bw = e.bh = 0, e.complete = false;  // beyond the grid's reach: not kept
     e.stride = (e.bw + raster::kRowBlock - 1) / raster::kRowBlock * raster::kRowBlock;
-    // Clear black in one pass (a resize would first clear what the box grew by): the box's
-    // lines are mostly not in the cache (the picture it replaces was met long ago), and whole
-    // lines written are the cheapest way to them (a clear of the alpha plane and the tails
-    // alone, row by row, took twice as long).
-    e.box.assign(static_cast<size_t>(e.bh) * e.RowBytes(), uint8_t{0});
+    // Clear black in one pass: the box's lines are mostly not in the cache (the ring came round
+    // to them long ago), and whole lines written are the cheapest way to them (a clear of the
+    // alpha plane and the tails alone, row by row, took twice as long).
+    const size_t bytes = static_cast<size_t>(e.bh) * e.RowBytes();
+    s.Give(e, bytes);
+    std::memset(e.box, 0, bytes);
     std::fill_n(g_turnedCovered, std::max(e.bh, 0), uint64_t{0});
 }
 
@@ -2887,7 +2923,7 @@ void Device::Rasterise(const Pipe& p, const Vtx* v, int count, int by0, int by1)
                 ++g_turnedDraws;
                 return DrawTurned(p, writer, *e, ox, oy, by0, by1);
             }
-            TurnedBox(*e, on, ox, oy);
+            TurnedBox(*g_turnedStore, *e, on, ox, oy);
             // Where the box is drawn in rows, the triangles only sample into it and it is drawn
             // whole; a picture that cannot be kept (a pixel both triangles cover) has drawn
             // nothing then, and its triangles are drawn as any are.

@@ -206,4 +206,51 @@ TEST(GfxTurnedBox, BandsOfABoxGiveThePixelsOfTheTrianglesRuns) {
     }
 }
 
+// More pictures than their ring of boxes holds: wide quads at a few thousand turns, drawn twice
+// at places whole pixels apart, the second time last turn first. New boxes go over the oldest,
+// so the second drawing of the last turns is from their pictures and that of the first ones
+// sampled anew; both give the pixels of sampling every quad anew, under a blend drawn in rows
+// and one drawn run by run.
+TEST(GfxTurnedBox, PicturesWhoseBoxesTheRingCameRoundToGiveThePixelsOfSamplingAnew) {
+    const TurnedBoxSprite& sprite = kTurnedBoxSprites[4];
+    for (const TurnedBoxState& state : {kTurnedBoxStates[1], kTurnedBoxStates[5]}) {
+        auto kept = PixelDevice(512, 320), anew = PixelDevice(512, 320);
+        uint32_t seed = 29;
+        for (auto& b : kept->BackBuffer()->Bytes()) b = static_cast<uint8_t>(PixelNext(seed) >> 24);
+        anew->BackBuffer()->Bytes() = kept->BackBuffer()->Bytes();
+        Texture tex(sprite.tw, sprite.th, sprite.format), same(sprite.tw, sprite.th, sprite.format);
+        TurnedBoxFill(tex, sprite.clearColour, 41);
+        same.Bytes() = tex.Bytes();
+        TurnedBoxSetUp(*kept, tex, state);
+        TurnedBoxSetUp(*anew, same, state);
+        const bool was = KeptSamples();
+        // Boxes of 41 to 58 rows of 48 or 64 pixels' four byte planes: 4,000 of them take more
+        // than the ring's 32 MB.
+        constexpr int kTurns = 4000;
+        uint64_t keptAgain = 0;
+        for (const int pass : {0, 1}) {
+            const uint64_t before = KeptTurnedDraws();
+            for (int k = 0; k < kTurns; ++k) {
+                const int i = pass == 0 ? k : kTurns - 1 - k;
+                const float x = 40.0f + static_cast<float>((i * 37) % 420) + sprite.fx + static_cast<float>(3 * pass);
+                const float y = 40.0f + static_cast<float>((i * 53) % 230) + sprite.fy + static_cast<float>(2 * pass);
+                const float angle = 0.09f * static_cast<float>(i);
+                SetKeptSamples(true);
+                TurnedBoxDraw(*kept, sprite, x, y, angle);
+                kept->Flush();
+                SetKeptSamples(false);
+                TurnedBoxDraw(*anew, sprite, x, y, angle);
+            }
+            if (pass == 1) keptAgain = KeptTurnedDraws() - before;
+        }
+        SetKeptSamples(was);
+        kept->Flush();
+        anew->Flush();
+        EXPECT_EQ(kept->BackBuffer()->Bytes(), anew->BackBuffer()->Bytes()) << state.name;
+        // Some turns were drawn again from their pictures and others had been gone over.
+        EXPECT_GT(keptAgain, 0u) << state.name;
+        EXPECT_LT(keptAgain, static_cast<uint64_t>(kTurns)) << state.name;
+    }
+}
+
 }  // namespace
