@@ -3,10 +3,6 @@
 // of the game sets: each keeps the value the client starts with, so its refusal never comes.
 #include <cstdint>
 
-// The timed activity state (1 and 2 refuse trades, duels, rooms and guild changes): a HUD panel
-// would set it and the main window's timer reset it; none does, so it stays 0.
-extern int32_t g_nTimedActivityState;
-
 // The pet-link record of the local player: two ids, -1 while unlinked.
 struct PetLinkRecord {
     int32_t nFirst = -1, nSecond = -1;

@@ -25,6 +25,7 @@
 #include "net/PacketRecords.h"
 #include "objects/WorldObjects.h"
 #include "objects/jObject_MyPlayer.h"
+#include "objects/jObject_PET.h"
 #include "objects/jObject_Player.h"
 #include "platform/Crt.h"
 #include "protocol/CMessengerServer.h"
@@ -151,13 +152,18 @@ void OnExperience(const PKT_SC_91& r) {
         if (textId) Line(TextWith(textId, {change, bonus}).c_str(), 50, 255, 50);
     }
     s.SetLevelAndExp(r);
-    // The two pets: the first in equipment slot 10, the second in slot 15.
+    // The two pets: the first in equipment slot 10 (its object heads the first pet pool), the
+    // second in slot 15 (the second pool's). Each record keeps its level, its packed stat word
+    // and then its experience, as the equipment list fills them.
+    jObject_PET* firstPet = g_pProject ? g_pProject->GetPet(0) : nullptr;
+    jObject_PET* secondPet = g_pProject ? g_pProject->GetSecondPoolPet(0) : nullptr;
     struct PetExp {
         int slot, offset;
         int32_t* stored;
+        jObject_PET* object;
         int gainText, lossText;
-    } pets[2] = {{10, 24, &s.m_PetInfo.m_nPetValue2, 1113023, 1113024},
-                 {15, 28, &s.m_PetInfo2.m_nPet2Value2, 1113128, 1113129}};
+    } pets[2] = {{10, 24, &s.m_PetInfo.m_nPetValue3, firstPet, 1113023, 1113024},
+                 {15, 28, &s.m_PetInfo2.m_nPet2Value3, secondPet, 1113128, 1113129}};
     for (const PetExp& p : pets) {
         const int32_t now = r.Get<int32_t>(p.offset);
         if (s.m_aEquip[p.slot].nItemID <= 0 || now == 0) continue;
@@ -165,6 +171,8 @@ void OnExperience(const PKT_SC_91& r) {
         if (diff > 0) Line(TextWith(p.gainText, {diff}).c_str(), 50, 255, 50);
         else if (diff < 0) Line(TextWith(p.lossText, {diff}).c_str(), 255, 50, 50);
         *p.stored = now;
+        // The pet windows and the pet's tooltip show the experience of the pet in the world.
+        if (p.object && p.object->m_bActive) p.object->m_nExp = now;
     }
 }
 

@@ -92,8 +92,8 @@ protected:
         s.m_nFame = 0;
         s.m_nMaxMP = s.m_nMP = s.m_nHP = 0;
         s.m_nMsg904Value = 0;
-        s.m_PetInfo.m_nPetValue2 = 0;
-        s.m_PetInfo2.m_nPet2Value2 = 0;
+        s.m_PetInfo.m_nPetValue2 = s.m_PetInfo.m_nPetValue3 = 0;
+        s.m_PetInfo2.m_nPet2Value2 = s.m_PetInfo2.m_nPet2Value3 = 0;
         for (auto& e : s.m_aEquip) e.Clear();
         for (auto& page : s.m_aInven)
             for (auto& slot : page) slot.Clear();
@@ -186,26 +186,32 @@ TEST_F(PlayerValueMessages, ExperienceShowsItsChangeByBonusAndEvent) {
     }
 }
 
+// Each pet record keeps its packed stat word before its experience (the equipment list's order):
+// the message's experience goes to the experience and leaves the word.
 TEST_F(PlayerValueMessages, ThePetsExperienceIsComparedOnlyForCarriedPets) {
     MyInfoState& s = g_MyInfoState;
     s.m_i64Exp = 10;
-    s.m_PetInfo.m_nPetValue2 = 100;
-    s.m_PetInfo2.m_nPet2Value2 = 500;
+    s.m_PetInfo.m_nPetValue2 = 7;
+    s.m_PetInfo.m_nPetValue3 = 100;
+    s.m_PetInfo2.m_nPet2Value2 = 9;
+    s.m_PetInfo2.m_nPet2Value3 = 500;
     // Neither pet carried: nothing shown or stored.
     Deliver(91, Experience(10, 150, 400));
     EXPECT_TRUE(Lines().empty());
-    EXPECT_EQ(s.m_PetInfo.m_nPetValue2, 100);
+    EXPECT_EQ(s.m_PetInfo.m_nPetValue3, 100);
     s.m_aEquip[10].nItemID = 9210001;
     s.m_aEquip[15].nItemID = 7841001;
     Deliver(91, Experience(10, 150, 400), false);
     EXPECT_EQ(Lines(), (std::vector<Line>{{u"pet +50", 50, 255, 50, 1600}, {u"pet2 -100", 255, 50, 50, 1600}}));
-    EXPECT_EQ(s.m_PetInfo.m_nPetValue2, 150);
-    EXPECT_EQ(s.m_PetInfo2.m_nPet2Value2, 400);
+    EXPECT_EQ(s.m_PetInfo.m_nPetValue3, 150);
+    EXPECT_EQ(s.m_PetInfo2.m_nPet2Value3, 400);
+    EXPECT_EQ(s.m_PetInfo.m_nPetValue2, 7) << "the first pet's stat word";
+    EXPECT_EQ(s.m_PetInfo2.m_nPet2Value2, 9) << "the second pet's stat word";
     // A zero in the message leaves the stored value.
     g_SystemMsg = CSystemMsg();
     Deliver(91, Experience(10, 0, 400));
     EXPECT_TRUE(Lines().empty());
-    EXPECT_EQ(s.m_PetInfo.m_nPetValue2, 150);
+    EXPECT_EQ(s.m_PetInfo.m_nPetValue3, 150);
 }
 
 TEST_F(PlayerValueMessages, PointsChangesAreShownAndAddedUnlessTheStageIsChanging) {

@@ -61,6 +61,7 @@ protected:
     }
     static void Reset() {
         ResetMyInfoState();
+        g_MyInfoState.m_nGuildWarState = 0;  // no guild war, as entering the world leaves it
         g_nDuelOpponent = -1;
         g_AskedNames = AskedNames{};
         g_GuildValues.nGrade = g_GuildValues.nAllianceId = -1;

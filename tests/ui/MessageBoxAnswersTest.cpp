@@ -23,7 +23,6 @@
 #include "support/ProtocolPeers.h"
 #include "protocol/MessengerCommunity.h"
 #include "protocol/MessengerGuild.h"
-#include "features/FeatureStates.h"
 #include "ui/events/KeptNameAnswers.h"
 #include "gui/GuiEvents.h"
 #include "support/FixtureDir.h"
@@ -740,10 +739,10 @@ TEST_F(MessageBoxAnswers, TheGuildMemberQuestionAsksAboutTheChosenRowAndItsAnswe
     CGUIButton* ask = AddShownButton(14720, 37554, 600, 500);
     struct Case {
         const char* what;
-        int timed, grade, row;
+        int war, grade, row;
         int box, notice;  // what refuses; both 0: the question
     } cases[] = {
-        {"a timed activity", 1, 10, 0, 0, 1051034},
+        {"a guild war", 1, 10, 0, 0, 1051034},
         {"not the master", 0, 9, 0, 1051045, 0},
         {"no row", 0, 10, -1, 0, 1010201},
         {"no name", 0, 10, 1, 1051041, 0},
@@ -754,7 +753,7 @@ TEST_F(MessageBoxAnswers, TheGuildMemberQuestionAsksAboutTheChosenRowAndItsAnswe
         SCOPED_TRACE(c.what);
         fixture::ResetMessageBox();
         g_SystemMsg = CSystemMsg{};
-        g_nTimedActivityState = c.timed;
+        g_MyInfoState.m_nGuildWarState = c.war;
         g_GuildValues.nGrade = c.grade;
         g_GuildValues.nAllianceId = -1;
         list->m_nSelected = c.row;
@@ -779,7 +778,7 @@ TEST_F(MessageBoxAnswers, TheGuildMemberQuestionAsksAboutTheChosenRowAndItsAnswe
     std::memcpy(want.data() + 2, "Ilse", 4);
     EXPECT_EQ(named[0], want);
     EXPECT_EQ(MessengerSent(3102, 1).size(), 1u);
-    g_nTimedActivityState = 0;
+    g_MyInfoState.m_nGuildWarState = 0;
     g_GuildValues.nGrade = -1;
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
     g_nMemberGrade = 0;

@@ -6,7 +6,7 @@
 #include "platform/Crt.h"
 #include "core/CharacterName.h"
 #include "core/MapNumbers.h"
-#include "features/FeatureStates.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIStatic.h"
 #include "objects/jObject_Player.h"
@@ -33,7 +33,7 @@ protected:
         room->SetVisible(false);
     }
     void TearDown() override {
-        g_nTimedActivityState = 0;
+        g_MyInfoState.m_nGuildWarState = 0;
         g_nCastleWarState = 0;
         g_pProject = nullptr;
         MessengerActionsSession::TearDown();
@@ -53,7 +53,7 @@ protected:
 TEST_F(ChatRoomActions, TheAreaCheckGivesTheFirstReasonInOrderAsAWhiteLine) {
     struct Case {
         int theme, stage, text;
-        int partyLeader = 0, timed = 0, castle = 0;
+        int partyLeader = 0, war = 0, castle = 0;
     } cases[] = {
         {2, 1, 1050906, 5},  {1500, 1, 1074359}, {35, 3, 1050907},   {23, 16, 1050908},  {102, 1, 1100166},
         {2, 1, 1050909, 0, 2}, {15, 22, 1050910}, {10, 41, 1065197}, {305, 0, 1065207},  {305, 2, 1065207},
@@ -66,7 +66,7 @@ TEST_F(ChatRoomActions, TheAreaCheckGivesTheFirstReasonInOrderAsAWhiteLine) {
         g_SystemMsg = CSystemMsg{};
         g_nTheme = c.theme, g_nStage = c.stage;
         g_PartyTable.m_aEntries[0].nIndex = c.partyLeader ? c.partyLeader : -1;
-        g_nTimedActivityState = c.timed;
+        g_MyInfoState.m_nGuildWarState = c.war;
         g_nCastleWarState = c.castle;
         EXPECT_FALSE(CanOpenChatRoomHere());
         EXPECT_EQ(NoticeLines(), 1);
@@ -76,7 +76,7 @@ TEST_F(ChatRoomActions, TheAreaCheckGivesTheFirstReasonInOrderAsAWhiteLine) {
     g_SystemMsg = CSystemMsg{};
     g_nTheme = 2, g_nStage = 1;
     g_PartyTable.m_aEntries[0].nIndex = -1;
-    g_nTimedActivityState = g_nCastleWarState = 0;
+    g_MyInfoState.m_nGuildWarState = g_nCastleWarState = 0;
     EXPECT_TRUE(CanOpenChatRoomHere());
     EXPECT_EQ(NoticeLines(), 0);
 }

@@ -10,6 +10,7 @@
 
 #include "../community/CommunitySession.h"
 #include "support/TripleTextRows.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIComboBox.h"
 #include "stage/MyStage.h"
 #include "ui/handlers/messenger/ChatRoomActions.h"
@@ -33,6 +34,7 @@ protected:
     }
     static void ResetMessengerActions() {
         g_nFriendInfoNumber = 0;
+        g_MyInfoState.m_nGuildWarState = 0;  // no guild war, as entering the world leaves it
         g_nLetterSel = 0;
         std::memset(g_InviteNames, 0, sizeof g_InviteNames);
         g_nChatRoomUnread = 0;

@@ -13,9 +13,15 @@ extern "C" {
 #include "game/MyInfoState.h"
 #include "game/QuestRewards.h"
 #include "game/ScriptEngine.h"
+#include "gui/CGUIRadioButton.h"
+#include "gui/CGUIStatic.h"
+#include "support/FakeQuestScripts.h"
+#include "support/QuestTables.h"
+#include "support/QuestWindows.h"
 #include "support/ScopedTextTables.h"
 #include "ui/CGUIListBoxTree.h"
 #include "ui/events/LeavingSequences.h"
+#include "ui/handlers/quests/QuestWindowLevel.h"
 
 namespace {
 
@@ -41,7 +47,7 @@ protected:
     static void Reset() {
         g_nTimedQuestActive = 0;
         g_nTimedQuestId = -1;
-        g_nQuestWindowQuestId = 0;
+        g_nLevelQuestId = 0;
         g_nQuestBoxCount = 0;
         g_anQuestBookValue[0] = g_anQuestBookValue[1] = 0;
         g_bQuestTrackerCollapsed = 0;
@@ -87,26 +93,57 @@ protected:
                                       {}};
 };
 
-TEST_F(QuestButtons, AcceptAndGiveUpSendTheSelectedQuestAndSwapTheButtons) {
-    CGUIDialog* window = Window(16000, 100, 100);
-    CGUIButton* accept = ButtonOf(window, 16050, 10, 10);
-    CGUIButton* giveUp = ButtonOf(window, 16051, 60, 10);
-    giveUp->SetVisible(false);
-    g_nQuestWindowQuestId = 40001 - 65536;  // quest ids go as 16 bits
-    const uint32_t seq = g_PacketSeq;
+// The quest window as the builder lays it out: the four tabs (16002 checked), the tree and the
+// detail statics; the tab's bottom buttons take GUI sprites 230-232.
+TEST_F(QuestButtons, TheLevelTabsQuestIsTakenAndGivenUpByTheTabsButtons) {
+    fixture::ScopedQuestTables tables;
+    fixture::FakeQuestScripts scripts;
+    tables.AddScriptQuest({1616, -1, fixture::QuestOffer{true, 16, 16}});
+    tables.AddScriptQuest({1617, -1, fixture::QuestOffer{true, 17, 17}});
+    L = OpenScriptState();
+    ASSERT_NE(L, nullptr);
+    scripts.Install(L);
+    scripts.AddQuest(1616, u"Gather", 16);
+    scripts.AddQuest(1617, u"Hunt", 17);
+    g_MyInfoState.m_byLevel = 17;
+    for (int sprite : {230, 231, 232}) FillGUISprite(sprite, {{40, 20, 0xFF0000}, {40, 20, 0x00FF00}, {40, 20, 0x0000FF}});
+
+    CGUIDialog* window = Window(16000, 100, 100, 400, 420);
+    ASSERT_NE(fixture::AddQuestWindowControls(window), nullptr);
+    for (int id = 16045; id <= 16049; ++id) ASSERT_TRUE(window->AddStatic(id, 18, 125, nullptr, 0, true));
+    CGUIRadioButton* levelTab = nullptr;
+    const struct {
+        int id, x;
+    } tabs[] = {{16006, 9}, {16002, 64}, {16003, 119}, {16044, 174}};
+    for (const auto& t : tabs) {
+        CGUIRadioButton* r = nullptr;
+        ASSERT_TRUE(window->AddRadioButton(t.id, 4, t.x, 34, Sprite({{40, 20, 0x404040}, {40, 20, 0xC0C0C0}}), 0, true,
+                                           t.id == 16002, &r));
+        if (t.id == 16044) levelTab = r;
+    }
+    window->UpdateRects();
+
+    ClickOn(levelTab);
+    CGUIButton* accept = window->GetButton(16050);
+    ASSERT_NE(accept, nullptr) << "the level tab adds its buttons";
+    ASSERT_TRUE(accept->GetVisible()) << "the quest of the player's level is offered";
+    EXPECT_EQ(std::u16string(window->GetStatic(16045)->GetText()), u"{0xFF00FF00}[17] Hunt{END}");
+    uint32_t seq = g_PacketSeq;
     ClickOn(accept);
     auto sent = SentIds(122);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], Request(122, 16, seq, {{12, 40001}}));
+    EXPECT_EQ(sent[0], Request(122, 16, seq, {{12, 1617}}));
+    CGUIButton* giveUp = window->GetButton(16051);
+    ASSERT_NE(giveUp, nullptr);
     EXPECT_FALSE(accept->GetVisible());
-    EXPECT_TRUE(giveUp->GetVisible());
+    ASSERT_TRUE(giveUp->GetVisible());
 
     Mark();
-    const uint32_t seq2 = g_PacketSeq;
+    seq = g_PacketSeq;
     ClickOn(giveUp);
     sent = SentIds(123);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], Request(123, 16, seq2, {{12, 40001}}));
+    EXPECT_EQ(sent[0], Request(123, 16, seq, {{12, 1617}}));
     EXPECT_TRUE(accept->GetVisible());
     EXPECT_FALSE(giveUp->GetVisible());
 }

@@ -28,8 +28,8 @@
 #include "ui/events/LeavingSequences.h"
 #include "ui/events/windows/MenuBar.h"
 #include "ui/events/windows/WindowsKit.h"
+#include "ui/handlers/quests/QuestWindowLevel.h"
 
-int16_t g_nQuestWindowQuestId = 0;
 int32_t g_nQuestBoxCount = 0;
 uint8_t g_bQuestTrackerCollapsed = 0, g_bQuestTrackerExpanded = 1;
 int32_t g_anQuestBookValue[2] = {0, 0};
@@ -245,13 +245,14 @@ void OnQuestButtonEvent(int, int controlId, CGUIControl*& control) {
     case 16037: AskBox(1032020, 16041); return;
     case 16038: CompleteItemQuest(); return;
     case 16042: GiveUpItemQuest(control); return;
+    // Only the level tab adds these two, so they act on the level quest it shows.
     case 16050:
-        SendQuestAccept(g_nQuestWindowQuestId);
+        SendQuestAccept(g_nLevelQuestId);
         QuestButtonsShow(GameWindow(16000), 16050, false);
         QuestButtonsShow(GameWindow(16000), 16051, true);
         return;
     case 16051:
-        SendQuestGiveUp(g_nQuestWindowQuestId);
+        SendQuestGiveUp(g_nLevelQuestId);
         QuestButtonsShow(GameWindow(16000), 16051, false);
         QuestButtonsShow(GameWindow(16000), 16050, true);
         return;

@@ -1,13 +1,11 @@
 #pragma once
-// The buttons of the quest windows: accept and give up in the quest window (16000), the item
-// quest dialog (16024) of the quest scroll, the quest tracker's expand and collapse, the
-// reward box of button 16063, and the second quest window's (15335) requests.
+// The buttons of the quest windows: accept and give up of the level quest the quest window
+// (16000) shows, the item quest dialog (16024) of the quest scroll, the quest tracker's expand
+// and collapse, the reward box of button 16063, and the second quest window's (15335) requests.
 #include <cstdint>
 
 class CGUIControl;
 
-// The quest selected in the quest window (0 none); the window's tab and selection set it.
-extern int16_t g_nQuestWindowQuestId;
 // The count button 16063 tests, kept from a field message.
 extern int32_t g_nQuestBoxCount;
 // The quest tracker's forms: collapsed (16060 shown) and expanded (16053 shown).

@@ -9,7 +9,6 @@
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIManager.h"
 #include "gui/GuiEvents.h"
-#include "features/FeatureStates.h"
 #include "media/device/SafeFormat.h"
 #include "platform/Crt.h"
 #include "protocol/CMessengerServer.h"
@@ -122,7 +121,7 @@ void OpenGuildListDialog(CGUIControl* control) {
 }
 
 void AskHandOverGuild() {
-    if (g_nTimedActivityState != 0) return WhiteNotice(1051034);
+    if (g_MyInfoState.m_nGuildWarState != 0) return WhiteNotice(1051034);
     std::u16string name;
     const bool row = HandOverMemberName(name);
     if (g_GuildValues.nGrade != 10) return RefuseBox(1051045);

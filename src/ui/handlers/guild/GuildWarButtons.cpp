@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/TextUtil.h"
-#include "features/FeatureStates.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
@@ -118,7 +117,7 @@ void RequestCastleWarEnter() {
         if (channel != 5) return RefuseBox(1060024);
         if (g_nCastleWarState < 2) return RefuseBox(1060026);
     }
-    if (g_nTimedActivityState == 2) return RefuseBox(1061031);
+    if (g_MyInfoState.m_nGuildWarState == 2) return RefuseBox(1061031);
     const uint8_t* scene = g_MyStage.m_abCastleEntryFlag;
     if (scene[0] || scene[1]) return RefuseBox(1065037);
     if (scene[2]) return RefuseBox(1050035);

@@ -119,7 +119,7 @@ bool CommonRefusal() {
     if (CTeamMatch::IsMatchMap(1)) return RefuseBox(1063034), true;
     if (CChaosWar::IsWarMap(t, g_nStage)) return RefuseBox(1065197), true;
     if (ServerWarPlace()) return RefuseBox(1065207), true;
-    if (g_nTimedActivityState == 1 || g_nTimedActivityState == 2) return RefuseBox(1061050), true;
+    if (g_MyInfoState.m_nGuildWarState == 1 || g_MyInfoState.m_nGuildWarState == 2) return RefuseBox(1061050), true;
     if (g_nCastleWarState >= 2) return RefuseBox(1060033), true;
     if (g_bFeatureBusy) return RefuseBox(1065033), true;
     if (g_MyInfoState.m_abyModeFlag[0] == 2 || g_nSecondTradeState == 2) return RefuseBox(1040007), true;

@@ -10,7 +10,7 @@
 #include "features/CChaosWar.h"
 #include "features/CInfinityDungeon.h"
 #include "features/CTeamMatch.h"
-#include "features/FeatureStates.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIDialog.h"
@@ -54,7 +54,7 @@ int AreaRefusal() {
     if (ThemeStage(35, 2, 3)) return 1050907;
     if (ThemeStage(23, 16, 17)) return 1050908;
     if (g_nTheme == 102) return 1100166;
-    if (g_nTimedActivityState == 1 || g_nTimedActivityState == 2) return 1050909;
+    if (g_MyInfoState.m_nGuildWarState == 1 || g_MyInfoState.m_nGuildWarState == 2) return 1050909;
     if (CTeamMatch::IsMatchMap(0) || ThemeStage(10, 21, 26) || ThemeStage(15, 21, 26)) return 1050910;
     if (CChaosWar::IsWarMap(g_nTheme, g_nStage)) return 1065197;
     if (CChaosServerWar::IsWarMap(g_nTheme, g_nStage) || CChaosServerWar::IsWarLobby(g_nTheme, g_nStage))

@@ -6,7 +6,6 @@
 #include "features/CChaosServerWar.h"
 #include "features/CCoupleUI.h"
 #include "features/fatewar/CFateWar.h"
-#include "features/FeatureStates.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"
@@ -44,7 +43,7 @@ constexpr FateField kFateFields[] = {
 
 int CharOptionRefusal() {
     if (!MyInfoState::IsListedMap()) return 1042016;
-    if (g_nTimedActivityState == 1 || g_nTimedActivityState == 2) return 1061021;
+    if (g_MyInfoState.m_nGuildWarState == 1 || g_MyInfoState.m_nGuildWarState == 2) return 1061021;
     if (TenOrFifteenBetween(21, 28)) return 1063018;
     if (TenOrFifteenBetween(41, 46)) return 1065197;
     if (CChaosServerWar::IsWarMap(g_nTheme, g_nStage) || CChaosServerWar::IsWarLobby(g_nTheme, g_nStage)) return 1065207;
@@ -112,8 +111,8 @@ void OnCoupleRequest() {
     if (g_MyInfoState.m_abyModeFlag[0] == 2) return green(1040007);
     if (g_abPlayerBusy[0] || g_abPlayerBusy[1]) return green(1042022);
     if (me && me->m_cBlockState != 0) return green(1065053);
-    if (g_nTimedActivityState == 1) return RedNotice(1061015, 1000);
-    if (g_nTimedActivityState == 2) return RedNotice(1061032, 1000);
+    if (g_MyInfoState.m_nGuildWarState == 1) return RedNotice(1061015, 1000);
+    if (g_MyInfoState.m_nGuildWarState == 2) return RedNotice(1061032, 1000);
     // The player's state counter, which the couple ring's use refuses on with the same line in
     // the same place of the same chain; the couple's own status would refuse every couple.
     if (me && me->m_nStateCounter > 0) return RedNotice(1022017, 1000);

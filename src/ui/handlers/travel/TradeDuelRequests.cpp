@@ -58,7 +58,7 @@ int TradeRefusal(bool& redLine) {
     if (g_nTheme == 101) return -1;
     if (g_nStage >= 71 && g_nStage <= 79) return redLine = true, 1042039;
     if (g_MyInfoState.m_abyModeFlag[0] == 2) return 1050041;
-    if (g_nTimedActivityState == 1 || g_nTimedActivityState == 2) return 1061049;
+    if (g_MyInfoState.m_nGuildWarState == 1 || g_MyInfoState.m_nGuildWarState == 2) return 1061049;
     if (g_nCastleWarState >= 2) return 1060036;
     if (g_nTheme == 110 && g_nStage >= 60 && g_nStage <= 68) return 1050041;
     if (CTeamMatch::IsMatchMap(1)) return 1063033;
@@ -111,7 +111,7 @@ DuelRefusalText DuelRefusal() {
     if (g_ChaosWar.GetState() == 1 && channel == 5 && CChaosWar::IsWarMap(t, s)) return red(1065197);
     if (CInfinityDungeon::IsDungeonMap()) return red(1074285);
     if (g_ChaosServerWar.GetState() == 1 && channel == 8 && ServerWarPlace()) return notice(1065207);
-    if (g_nTimedActivityState == 1 || g_nTimedActivityState == 2) return red(1061056);
+    if (g_MyInfoState.m_nGuildWarState == 1 || g_MyInfoState.m_nGuildWarState == 2) return red(1061056);
     if (g_nCastleWarState >= 2) return red(1060053);
     if (CTeamMatch::IsMatchMap(1)) return red(1063037);
     if (CChaosWar::IsWarMap(t, s)) return red(1065197);

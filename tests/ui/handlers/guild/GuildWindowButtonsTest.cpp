@@ -2,11 +2,12 @@
 // guild and castle-war buttons, clicked on the built dialogs with each refusal in its order
 // and each messenger request read at the loopback messenger server byte for byte.
 #include "GuildHandlersSession.h"
+#include "../../GuildReplies.h"
 
 #include <cstring>
 #include <string>
 
-#include "features/FeatureStates.h"
+#include "features/CGuildWarBoard.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIStatic.h"
@@ -50,7 +51,9 @@ protected:
         g_CastleValues.byRecordKind = 0;
         for (uint8_t& f : g_MyStage.m_abCastleEntryFlag) f = 0;
         g_bGuildFeature = 1;
-        g_nTimedActivityState = 0;
+        g_MyInfoState.m_nGuildWarState = 0;
+        g_GuildWarValues = GuildWarValues();
+        g_GuildWarBoard.Reset();
         g_nCastleWarState = 0;
         g_MyCharSelect.SetChannelIndex(0);
         g_AskedNames = AskedNames();
@@ -251,14 +254,14 @@ TEST_F(GuildWindowButtons, TheLevelGatedRequestNeedsLevelEighty) {
 TEST_F(GuildWindowButtons, TheCastleWarEntryRefusesInOrderThenSendsItsRecord) {
     g_CastleValues.byRecordKind = 4;
     g_MyStage.m_abCastleEntryFlag[0] = g_MyStage.m_abCastleEntryFlag[2] = 1;
-    g_nTimedActivityState = 2;
+    g_MyInfoState.m_nGuildWarState = 2;
     const struct {
         int text;
         void (*next)();
     } kSteps[] = {
         {1060024, [] { g_MyCharSelect.SetChannelIndex(5); }},
         {1060026, [] { g_nCastleWarState = 2; }},
-        {1061031, [] { g_nTimedActivityState = 0; }},
+        {1061031, [] { g_MyInfoState.m_nGuildWarState = 0; }},
         {1065037, [] { g_MyStage.m_abCastleEntryFlag[0] = 0; }},
         {1050035, [] { g_MyStage.m_abCastleEntryFlag[2] = 0; }},
     };
@@ -274,6 +277,27 @@ TEST_F(GuildWindowButtons, TheCastleWarEntryRefusesInOrderThenSendsItsRecord) {
     Put16(expected, 0, 3512);
     Put32(expected, 24, -1);
     EXPECT_EQ(sent[0], expected);
+}
+
+// The guild war the messenger server starts for the player's guild (3404 naming it) queues the
+// war board's start banner; the board's first step of that banner puts the war on, and the
+// castle war entry waits it out.
+TEST_F(GuildWindowButtons, AGuildWarTheMessengerStartsRefusesTheCastleWarEntry) {
+    g_CastleValues.byRecordKind = 4;
+    g_MyCharSelect.SetChannelIndex(5);
+    g_nCastleWarState = 2;
+    ASSERT_TRUE(messenger.SendRecord(guildreplies::Directory(7, "Lions", "Ada").bytes));
+    ASSERT_TRUE(messenger.SendRecord(guildreplies::Status(7, 0).bytes));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_GuildValues.nGuildId == 7; }, 3000));
+    ASSERT_TRUE(messenger.SendRecord(guildreplies::Record(3404, 42).Text(2, "Owls").Text(22, "Lions").bytes));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_GuildWarBoard.HasBanner(); }, 3000));
+    RequestCastleWarEnter();
+    EXPECT_EQ(MessengerCount(3512), 1u) << "no war yet: the entry goes";
+    g_GuildWarBoard.Update();
+    ASSERT_EQ(g_MyInfoState.m_nGuildWarState, 2);
+    RequestCastleWarEnter();
+    ExpectBox(1061031);
+    EXPECT_EQ(MessengerCount(3512), 1u);
 }
 
 TEST_F(GuildWindowButtons, TheProclamationAndTheAllianceWindowOpenForTheRightPlayer) {

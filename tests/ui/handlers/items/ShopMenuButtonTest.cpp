@@ -43,6 +43,7 @@ protected:
         g_nTheme = 2, g_nStage = 1;
         g_MyInfoState.m_abyModeFlag[0] = 0;
         g_nSecondTradeState = 0;
+        g_MyInfoState.m_nGuildWarState = 0;  // no guild war, as entering the world leaves it
         g_FateWar.m_nState = 0;
         g_MyCharSelect.SetChannelIndex(-1);
         g_PetLink = PetLinkRecord();

@@ -79,7 +79,7 @@ protected:
         g_nTheme = 12, g_nStage = 1;  // a map that allows duels
         g_abMessengerStayFlags[0] = g_abMessengerStayFlags[1] = 0;
         g_MyInfoState.m_abyModeFlag[0] = 0;
-        g_nTimedActivityState = 0;
+        g_MyInfoState.m_nGuildWarState = 0;
         g_nCastleWarState = 0;
         g_GtEvent.m_bEnabled = 0;
         g_GtEvent.SetState(0);
@@ -151,8 +151,8 @@ TEST_F(TradeDuelRequests, EachTradeRefusalStopsTheRequestInItsOrder) {
         {"stage 71", [](TradeDuelRequests&) { g_nStage = 71; }, Shown::Line, 1042039},
         {"stage 79 of another theme", [](TradeDuelRequests&) { g_nTheme = 110, g_nStage = 79; }, Shown::Line, 1042039},
         {"trade running", [](TradeDuelRequests&) { g_MyInfoState.m_abyModeFlag[0] = 2; }, Shown::Box, 1050041},
-        {"timed activity 1", [](TradeDuelRequests&) { g_nTimedActivityState = 1; }, Shown::Box, 1061049},
-        {"timed activity 2", [](TradeDuelRequests&) { g_nTimedActivityState = 2; }, Shown::Box, 1061049},
+        {"guild war 1", [](TradeDuelRequests&) { g_MyInfoState.m_nGuildWarState = 1; }, Shown::Box, 1061049},
+        {"guild war 2", [](TradeDuelRequests&) { g_MyInfoState.m_nGuildWarState = 2; }, Shown::Box, 1061049},
         {"castle war", [](TradeDuelRequests&) { g_nCastleWarState = 2; }, Shown::Box, 1060036},
         {"theme 110 stage 68", [](TradeDuelRequests&) { g_nTheme = 110, g_nStage = 68; }, Shown::Box, 1050041},
         {"team match", [](TradeDuelRequests&) { g_nTheme = 10, g_nStage = 21; }, Shown::Box, 1063033},
@@ -257,7 +257,7 @@ TEST_F(TradeDuelRequests, EachDuelRefusalStopsTheRequestInItsOrder) {
              g_nTheme = 301, g_nStage = 2;
          },
          Shown::Box, 1065207, 0},
-        {"timed activity", [](TradeDuelRequests&) { g_nTimedActivityState = 2; }, Shown::Line, 1061056, 1600},
+        {"guild war", [](TradeDuelRequests&) { g_MyInfoState.m_nGuildWarState = 2; }, Shown::Line, 1061056, 1600},
         {"castle war", [](TradeDuelRequests&) { g_nCastleWarState = 3; }, Shown::Line, 1060053, 1600},
         {"team match", [](TradeDuelRequests&) { g_nTheme = 10, g_nStage = 28; }, Shown::Line, 1063037, 1600},
         {"chaos war field", [](TradeDuelRequests&) { g_nTheme = 15, g_nStage = 44; }, Shown::Line, 1065197, 1600},

@@ -82,7 +82,7 @@ protected:
         g_FateWar.m_nJoinCount = 0;
         g_MyCharSelect.SetChannelIndex(-1);
         g_MyInfoState.m_abyModeFlag[0] = 0;
-        g_nTimedActivityState = 0;
+        g_MyInfoState.m_nGuildWarState = 0;
         g_nCastleWarState = 0;
         g_abPlayerBusy[0] = g_abPlayerBusy[1] = 0;
         g_abEventBusy[0] = g_abEventBusy[1] = 0;
@@ -306,7 +306,7 @@ TEST_F(TravelConfirmations, TheCharacterOptionsRefuseInOrderThenOpenTheirDialog)
         int text;
     } const cases[] = {
         {"duel map", [] { g_nTheme = 2, g_nStage = 1; }, 1042016},
-        {"timed activity", [] { g_nTimedActivityState = 1; }, 1061021},
+        {"guild war", [] { g_MyInfoState.m_nGuildWarState = 1; }, 1061021},
         {"fate war field", [] { g_nTheme = 15, g_nStage = 21; }, 1063018},
         {"chaos war field", [] { g_nTheme = 10, g_nStage = 46; }, 1065197},
         // A server-war map allows no duels, so the first refusal is the duel map's.
@@ -355,8 +355,8 @@ TEST_F(TravelConfirmations, TheCoupleButtonRefusesInOrderThenOpensTheCoupleWindo
         {"trade", [](TravelConfirmations&) { g_MyInfoState.m_abyModeFlag[0] = 2; }, 1040007, 50, 255, 50, 1600},
         {"second busy byte", [](TravelConfirmations&) { g_abPlayerBusy[1] = 1; }, 1042022, 50, 255, 50, 1600},
         {"blocked", [](TravelConfirmations& t) { t.m_me.m_cBlockState = 1; }, 1065053, 50, 255, 50, 1600},
-        {"activity 1", [](TravelConfirmations&) { g_nTimedActivityState = 1; }, 1061015, 255, 0, 0, 1000},
-        {"activity 2", [](TravelConfirmations&) { g_nTimedActivityState = 2; }, 1061032, 255, 0, 0, 1000},
+        {"guild war 1", [](TravelConfirmations&) { g_MyInfoState.m_nGuildWarState = 1; }, 1061015, 255, 0, 0, 1000},
+        {"guild war 2", [](TravelConfirmations&) { g_MyInfoState.m_nGuildWarState = 2; }, 1061032, 255, 0, 0, 1000},
         {"state counter", [](TravelConfirmations& t) { t.m_me.m_nStateCounter = 1; }, 1022017, 255, 0, 0, 1000},
         {"castle war", [](TravelConfirmations&) { g_nCastleWarState = 2; }, 1060039, 255, 0, 0, 1000},
     };
