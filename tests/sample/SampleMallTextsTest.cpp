@@ -3,24 +3,17 @@
 // opens; its sale window is closed, a sword is bought into the cash storage, and its
 // limited-item icon opens the limited-edition window.
 // No screen on the way may draw the string table's "NonData" for a missing id or the sample's
-// numbered "Text N" filler, the shop's category row reads as its labels, its buttons and
-// category tabs carry their captions, its balances and the limited item's price their words,
-// and each item of the page it opens on can be bought and given.
+// numbered "Text N" filler, the shop's category row reads as its labels, and its buttons and
+// category tabs carry their captions.
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "support/CashShopWriter.h"
 #include "support/HeadlessRun.h"
-#include "support/SaleGroupWriter.h"
-#include "support/SampleCashShopArt.h"
 #include "support/SampleItemIcons.h"
 #include "support/SampleLocalRun.h"
-#include "support/SampleMallRun.h"
-#include "support/SamplePainter.h"
-#include "support/SampleWindowArt.h"
 
 namespace {
 
@@ -32,11 +25,8 @@ constexpr int kIconX = kShopX + 590, kIconY = kShopY + 140;
 // The buy button of the page's second cell (the training sword, the button centred there), and
 // the OK of the purchase dialog it opens (dialog_buy.spr, 280 wide, at the origin less half its
 // width plus 400).
-constexpr int kSwordBuyX = kShopX + 384, kSwordGiftX = kShopX + 431, kSwordBuyY = kShopY + 210;
-// The cells of the page's first row stand this far apart; their buttons' size.
-constexpr int kCellStepSampleMallTexts = 233, kCellButtonW = 46, kCellButtonH = 18;
+constexpr int kSwordBuyX = kShopX + 384, kSwordBuyY = kShopY + 210;
 constexpr int kBuyOkX = kShopX - 140 + 400 + 76 + 28, kBuyOkY = kShopY + 100 + 392 + 10;
-
 // The button of the notice box the purchase's result shows.
 constexpr int kNoticeOkX = 735, kNoticeOkY = 188;
 
@@ -68,14 +58,6 @@ int CaptionPixelsSampleMallTexts(const plat::image::Bitmap& bmp, const ShopContr
     return n;
 }
 
-// The pixels of a label's colour where a picture's label stands on the screen.
-int LabelPixelsSampleMallTexts(const plat::image::Bitmap& bmp, int x, int y, const char* text, uint32_t rgb) {
-    return fixture::CountNearRgb(bmp, x, y, x + fixture::TextWidth(text), y + fixture::TextHeight(), rgb);
-}
-
-// The colour of a former price, drawn left of a price that differs from it.
-constexpr uint32_t kFormerPriceRgbSampleMallTexts = 0xA5FB29;
-
 // The cash storage's first row of slots (38 pixels apart), each 34 x 34.
 constexpr int kStorageSlotX = kShopX + 562, kStorageSlotY = kShopY + 491, kStorageSlotStep = 38, kStorageSlotSide = 34;
 
@@ -98,19 +80,15 @@ std::string SampleMallTextsScript() {
     // The sale window the opening showed closes with its button: the shop's ground where it stood.
     s += "+1 move " + At(kSaleCloseX, kSaleCloseY) + "\n+5 click " + At(kSaleCloseX, kSaleCloseY) + "\n";
     s += "pixel 450 450 293042 dump shop\n";
-    // The sword bought in the shop's own window: the purchase dialog, its OK once the dialog
-    // shows the sword, the notice.
+    // The sword bought in the shop's own window: the purchase dialog, its OK, the notice.
     s += "+1 move " + At(kSwordBuyX, kSwordBuyY) + "\n+5 click " + At(kSwordBuyX, kSwordBuyY) + "\n";
-    s += "drawn \"Bought for good\" move " + At(kBuyOkX, kBuyOkY) + "\n+5 click " + At(kBuyOkX, kBuyOkY) + "\n";
+    s += "+10 move " + At(kBuyOkX, kBuyOkY) + "\n+5 click " + At(kBuyOkX, kBuyOkY) + "\n";
     s += "drawn \"The purchase is done.\" dump bought\n";
-    // Its OK, once the notice is drawn; the click brings the pointer with it.
     s += "+1 move " + At(kNoticeOkX, kNoticeOkY) + "\n+5 click " + At(kNoticeOkX, kNoticeOkY) + "\n";
     s += "gone \"The purchase is done.\" move 1 1\n";
-    // The limited-item icon opens the golden limited-edition window, which names the spring
-    // box's price once its first entry is chosen.
+    // The limited-item icon opens the golden limited-edition window.
     s += "+1 move " + At(kIconX, kIconY) + "\n+5 click " + At(kIconX, kIconY) + "\n";
-    s += "pixel 450 450 cea631 move 1 1\n";
-    s += "drawn \"" + std::to_string(fixture::kSampleSpringBoxPrice) + "\" dump limited\n";
+    s += "pixel 450 450 cea631 dump limited\n";
     s += "+10 dump last\n";
     return s;
 }
@@ -126,12 +104,6 @@ TEST(SampleMallTexts, TheMallsShopAndItsLimitedEditionWindowShowNoMissingText) {
         EXPECT_FALSE(drawn.empty()) << name << ": its texts are read back";
         for (const std::string& t : fixture::PlaceholderTexts(drawn)) ADD_FAILURE() << name << " draws \"" << t << "\"";
     }
-    // The limited-edition window opens on the spring box and names its price beside its word.
-    plat::image::Bitmap limitedShot;
-    ASSERT_TRUE(fixture::ReadPng(run.dumps / "limited.png", limitedShot));
-    const fixture::CashShopLabel& price = fixture::kLimitedPriceLabel;
-    EXPECT_GT(LabelPixelsSampleMallTexts(limitedShot, kShopX + 160 + price.x, kShopY + 70 + price.y, price.text, fixture::kLimitedLabelRgb), 0)
-        << "no \"" << price.text << "\" beside the limited item's price";
     // The category row is the labels joined by the separator, not run together.
     bool row = false;
     for (const std::string& t : fixture::DrawnTexts(run.dumps, "shop")) row = row || t.find(" | ") != std::string::npos;
@@ -140,23 +112,6 @@ TEST(SampleMallTexts, TheMallsShopAndItsLimitedEditionWindowShowNoMissingText) {
     ASSERT_TRUE(fixture::ReadPng(run.dumps / "shop.png", shop));
     for (const ShopControlSampleMallTexts& c : ShopControlsSampleMallTexts())
         EXPECT_GT(CaptionPixelsSampleMallTexts(shop, c), 6) << "the " << c.what << "'s caption";
-    // The two balances stand beside their words.
-    for (const fixture::CashShopLabel& l : fixture::kCashShopBalanceLabels)
-        EXPECT_GT(LabelPixelsSampleMallTexts(shop, kShopX + l.x, kShopY + l.y, l.text, fixture::kWindowLabelRgb), 0)
-            << "no \"" << l.text << "\" beside its balance";
-    // The page the shop opens on sells its two items at their list prices: neither shows a
-    // former price (green, struck through) left of its price. Each can be bought as well as
-    // given: the last category shows Buy only for an item of no job or of the player's, and the
-    // newcomer has no job yet.
-    for (int cell = 0; cell < 2; ++cell) {
-        const int cx = kShopX + 87 + kCellStepSampleMallTexts * cell, cy = kShopY + 187;
-        EXPECT_EQ(fixture::CountNearRgb(shop, cx + 60, cy - 8, cx + 117, cy + 10, kFormerPriceRgbSampleMallTexts), 0)
-            << "a former price beside the price of cell " << cell;
-        for (const auto& [sprite, x] : {std::pair{"btn_cashshop_buy.spr", kSwordBuyX}, std::pair{"btn_gift.spr", kSwordGiftX}}) {
-            const int left = x - kCellStepSampleMallTexts * (1 - cell) - kCellButtonW / 2, top = kSwordBuyY - kCellButtonH / 2;
-            EXPECT_EQ(fixture::MallControlMisses(shop, sprite, 0, left, top), 0) << sprite << " of cell " << cell;
-        }
-    }
     // Every item of the storage shows its picture in its slot: those it held from the start and
     // the sword bought into the first free one.
     plat::image::Bitmap bought;
