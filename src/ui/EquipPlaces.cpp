@@ -349,9 +349,9 @@ void Drop(const EquipPlace& p, bool* used) {
 }  // namespace equip_places
 
 int32_t ExtraPlaceItemId(int staticId) {
-    if (staticId >= 11074 && staticId <= 11080) return g_MyInfoState.m_anPreviewItem[staticId - 11074];
-    if (staticId == 11089) return g_MyInfoState.m_aItemExtra4[0].nItemID;
-    return 0;
+    // The places table gives each extra place its page and slot; the worn id reads the player state.
+    const EquipPlace* p = FindEquipPlace(staticId);
+    return p && (p->page == 13 || p->page == 15) ? equip_places::WornId(*p) : 0;
 }
 
 const EquipPlace* FindEquipPlace(int id) {
