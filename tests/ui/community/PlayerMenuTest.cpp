@@ -3,15 +3,21 @@
 #include "CommunityPagesSession.h"
 
 #include <cstring>
+#include <memory>
 
 #include "core/MapNumbers.h"
+#include "core/ItemRef.h"
 #include "core/WordFilter.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
+#include "gui/CGUIInvenListBox.h"
 #include "media/misc/CSystemMsg.h"
 #include "protocol/MessengerCommunity.h"
 #include "stage/PickedPlayer.h"
+#include "support/SampleInventory.h"
 #include "support/ScopedTextTables.h"
+#include "ui/InvenGridState.h"
+#include "ui/ItemUseState.h"
 #include "ui/events/community/PlayerMenu.h"
 
 namespace {
@@ -25,13 +31,18 @@ protected:
         Reset();
     }
     void TearDown() override {
+        m_inv.reset();
         Reset();
         CommunityPagesSession::TearDown();
     }
     static void Reset() {
         g_nNameCheckState = -1;
         g_szCheckedNewName[0] = 0;
-        g_nItemMessageSlot = -1;
+        ResetItemUseState();
+        g_HeldItem.Reset();
+        g_nUsePage = -1;
+        g_MyInfoState.ClearItemLists();
+        g_MyInfoState.m_bLoaded = false;
         g_MyInfoState.m_i64Money = 0;
         g_PickedPlayer.Clear();
         g_bGuildInfoRequested = 0;
@@ -43,6 +54,22 @@ protected:
         Type(g_Dialog36018, 36019, first, 30);
         Type(g_Dialog36018, 36021, again, 150);
     }
+    // A right click on a text-message item in a cell of the fourth inventory page, the window
+    // of that page open at the left, clear of the message window.
+    void UseMessageItem(int cell) {
+        if (!m_inv) m_inv = std::make_unique<fixture::ScopedInventoryWindow>(11000, 0, 40);
+        m_inv->SelectTab(3);
+        // The player state as its records left it: loaded, the item in that cell.
+        g_MyInfoState.m_bLoaded = true;
+        g_MyInfoState.m_aInven[3][cell] = _ITEM_INFO{};
+        g_MyInfoState.m_aInven[3][cell].nItemID = 8960001;
+        g_MyInfoState.m_aInven[3][cell].sCount = 1;
+        CGUIInvenListBox* g = m_inv->Grid();
+        const int x = g->m_rcBoundingBox.left + (cell % g->m_nColumns) * 37 + 18;
+        const int y = g->m_rcBoundingBox.top + (cell / g->m_nColumns) * 37 + 18;
+        g->HandleMouse(516, x, y, 0, 0);
+    }
+    std::unique_ptr<fixture::ScopedInventoryWindow> m_inv;
     static Bytes NameRecord(uint16_t id, uint16_t size, const char* name) {
         Bytes b = Header(id, size, 0);
         b.resize(size, 0);
@@ -111,7 +138,8 @@ TEST_F(PlayerMenu, TheCheckThenTheApplySendTheNameAndTheItemSlot) {
 }
 
 TEST_F(PlayerMenu, TheItemMessageTakesThirtyOneCharactersAndRefusesThirtyTwo) {
-    g_nItemMessageSlot = 5;
+    UseMessageItem(5);
+    ASSERT_TRUE(g_Dialog30012.IsVisible()) << "the item's use opens the window";
     Type(g_Dialog30012, 30015, std::u16string(32, u'b'));
     Press(g_Dialog30012, 30013, 142, 74);
     const int line = NoticeSlot(u"Too long.");
@@ -146,8 +174,10 @@ TEST_F(PlayerMenu, AFilteredOrEmptyItemMessageIsNotSent) {
     Press(g_Dialog30012, 30013, 142, 74);
     EXPECT_TRUE(fixture::MessageBoxShows(31102));
     fixture::ResetMessageBox();
-    // The cancel sends the empty message with the slot: only it arrives.
-    g_nItemMessageSlot = 3;
+    // The cancel sends the empty message with the slot of the item used last: only it arrives.
+    g_Dialog30012.SetVisible(false);
+    UseMessageItem(3);
+    ASSERT_TRUE(g_Dialog30012.IsVisible());
     Press(g_Dialog30012, 30014, 184, 74);
     const auto sent = FieldSent(543, 1);
     ASSERT_EQ(sent.size(), 1u);

@@ -29,6 +29,7 @@
 #include "ui/CGUIListControl.h"
 #include "ui/GameDialogs.h"
 #include "ui/InterfaceHelpers.h"
+#include "ui/ItemUseState.h"
 #include "ui/LearnSkillRowValue.h"
 #include "tables/TblRecords.h"
 #include "ui/events/AnswerKit.h"
@@ -43,7 +44,6 @@
 
 int32_t g_nNameCheckState = -1;
 char16_t g_szCheckedNewName[21] = {};
-int32_t g_nItemMessageSlot = -1;
 uint8_t g_bEntryLock = 0;
 uint8_t g_bGuildInfoRequested = 0;
 
@@ -101,7 +101,7 @@ void CancelNameChange() {
 
 void CancelItemMessage() {
     const uint8_t none[30] = {};
-    SendTextFieldRequest(543, 12, none, sizeof none, {{42, 2, g_nItemMessageSlot}});
+    SendTextFieldRequest(543, 12, none, sizeof none, {{42, 2, g_ItemUseRemembered.nCell}});
 }
 
 void WhisperToPickedPlayer() {
@@ -163,7 +163,8 @@ bool SendItemMessage() {
         return false;
     }
     const auto field = ItemMessageField(text);
-    return SendTextFieldRequest(543, 12, field.data(), field.size(), {{42, 2, g_nItemMessageSlot}});
+    // The message goes with the item whose use opened the window: the cell that use remembered.
+    return SendTextFieldRequest(543, 12, field.data(), field.size(), {{42, 2, g_ItemUseRemembered.nCell}});
 }
 
 void CheckNewName() {

@@ -12,8 +12,6 @@ class CGUIControl;
 extern int32_t g_nNameCheckState;
 // The new name typed at the check.
 extern char16_t g_szCheckedNewName[21];
-// The inventory slot of the text-message item in use; set when the item is used.
-extern int32_t g_nItemMessageSlot;
 // Set while an entry lock holds (the item-service menu's entry refuses meanwhile).
 extern uint8_t g_bEntryLock;
 // Set when a guild card is asked for to be seen (the player menu's and the guild list's
