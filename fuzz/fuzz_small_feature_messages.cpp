@@ -6,7 +6,6 @@
 #include <cstring>
 #include <vector>
 
-#include "support/TripleTextRows.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
@@ -23,7 +22,6 @@ namespace {
 struct Scene {
     Scene() {
         RegisterFieldServerHooks();
-        fixture::SetTripleTextRows({{1, u"One", u"first", u""}, {2, u"Two", u"second", u""}, {0x01010101, u"Ones", u"x", u""}});
         sets.AddListControl(71455, 0, 0, 300, 200, 3, nullptr, 0, 0, &list);
         list->SetVisible(true);
         for (int k = 0; k < 7; ++k) sets.AddButton(71468 + k, 0, 0, nullptr, 0, true);

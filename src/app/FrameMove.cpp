@@ -32,7 +32,6 @@
 
 int g_nQuitCountdown = -1;
 bool g_bMultiProcessor = false;
-std::u16string g_szWorkDir;
 plat::thread::AutoResetEvent* g_hFrameReadyEvent = nullptr;
 plat::thread::AutoResetEvent* g_hPresentDoneEvent = nullptr;
 

@@ -1,6 +1,7 @@
 #pragma once
 // The frame function: fixed update steps against an accumulator of elapsed time, drawing
 // whenever the update is not behind, and the present thread of one-processor machines.
+#include "core/ClientFolder.h"
 #include "core/FrameCounter.h"
 #include "core/FramePacing.h"
 #include <atomic>
@@ -13,7 +14,6 @@ class AutoResetEvent;
 
 extern int g_nQuitCountdown;
 extern bool g_bMultiProcessor;
-extern std::u16string g_szWorkDir;
 extern plat::thread::AutoResetEvent* g_hFrameReadyEvent;
 extern plat::thread::AutoResetEvent* g_hPresentDoneEvent;
 

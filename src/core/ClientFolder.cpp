@@ -1,3 +1,3 @@
 #include "core/ClientFolder.h"
 
-std::u16string g_szClientDir;
+std::u16string g_szWorkDir;

@@ -1,6 +1,5 @@
 #include "data/AreaNumber.h"
 
-#include "data/StartupDataSets.h"
 #include "platform/Crt.h"
 #include "tables/StringTbl.h"
 
@@ -13,9 +12,6 @@ int32_t GetAreaNumber(const char16_t* group, const char16_t* entry) {
     if (SameAreaText(entry, GetStringText(1050901)))
         for (int i = 0; i < 4; ++i)
             if (SameAreaText(group, GetStringText(1050948 + i))) return i + 1;
-    for (int i = 0; i < g_nTripleTextCount && g_TripleTextTable.InRange(i); ++i) {
-        const TripleTextRec& r = g_TripleTextTable[i];
-        if (SameAreaText(r.textA, group) && SameAreaText(r.textB, entry)) return r.id;
-    }
+    // Any other pair would be a region record's, and the client has none.
     return 0;
 }

@@ -10,8 +10,6 @@ CGrowArray<WeaponAccRow> g_WeaponAccList;
 CGrowArray<SocketRow> g_SocketTable;
 CGrowArray<SelectBoxRow> g_SelectBoxTable;
 CGrowArray<SpendCoolRow> g_SpendCoolTable;
-CGrowArray<TripleTextRec> g_TripleTextTable;
-int32_t g_nTripleTextCount = -1;
 
 bool LoadWeaponAccList() {
     g_WeaponAccList.Clear();
@@ -100,49 +98,9 @@ const SpendCoolRow* FindSpendCool(int32_t itemId) {
     return nullptr;
 }
 
-namespace {
-const TripleTextRec* TripleAt(int index) {
-    if (index < 0 || index >= g_nTripleTextCount || !g_TripleTextTable.InRange(index)) return nullptr;
-    return &g_TripleTextTable[index];
-}
-const TripleTextRec* TripleById(int32_t id) {
-    if (id <= 0) return nullptr;
-    for (int i = 0; i < g_nTripleTextCount && g_TripleTextTable.InRange(i); ++i)
-        if (g_TripleTextTable[i].id == id) return &g_TripleTextTable[i];
-    return nullptr;
-}
-}  // namespace
-
-int GetTripleTextCount() { return g_nTripleTextCount > 0 ? g_nTripleTextCount : 0; }
-
-std::u16string GetTripleTextA(int index) {
-    const TripleTextRec* r = TripleAt(index);
-    return r ? std::u16string(r->textA) : std::u16string();
-}
-
-std::u16string GetTripleTextBIfA(int index, const char16_t* text) {
-    const TripleTextRec* r = TripleAt(index);
-    if (!r || !text || !text[0] || plat::WcsCmp(r->textA, text) != 0) return {};
-    return r->textB;
-}
-
-std::u16string GetTripleTextCIfB(int index, const char16_t* text) {
-    const TripleTextRec* r = TripleAt(index);
-    if (!r || !text || !text[0] || plat::WcsCmp(r->textB, text) != 0) return {};
-    return r->textC;
-}
-
-std::u16string FindTripleTextA(int32_t id) {
-    const TripleTextRec* r = TripleById(id);
-    return r ? std::u16string(r->textA) : std::u16string();
-}
-
-std::u16string FindTripleTextB(int32_t id) {
-    const TripleTextRec* r = TripleById(id);
-    return r ? std::u16string(r->textB) : std::u16string();
-}
-
-std::u16string FindTripleTextC(int32_t id) {
-    const TripleTextRec* r = TripleById(id);
-    return r ? std::u16string(r->textC) : std::u16string();
-}
+int GetTripleTextCount() { return 0; }
+std::u16string GetTripleTextA(int) { return {}; }
+std::u16string GetTripleTextBIfA(int, const char16_t*) { return {}; }
+std::u16string GetTripleTextCIfB(int, const char16_t*) { return {}; }
+std::u16string FindTripleTextA(int32_t) { return {}; }
+std::u16string FindTripleTextB(int32_t) { return {}; }

@@ -1,6 +1,6 @@
 #pragma once
 // Data sets built once at start-up and then only read: weapon accessories, sockets,
-// selection boxes and item cooldowns, plus the three-text table (declared, never filled).
+// selection boxes and item cooldowns, and the three-text lookups.
 #include <cstdint>
 #include <string>
 
@@ -32,20 +32,10 @@ struct SpendCoolRow {
     int32_t group = 0;   // D
 };
 
-struct TripleTextRec {
-    int32_t kind = 0;
-    int32_t id = 0;
-    char16_t textA[256] = {};
-    char16_t textB[256] = {};
-    char16_t textC[256] = {};
-};
-
 extern CGrowArray<WeaponAccRow> g_WeaponAccList;
 extern CGrowArray<SocketRow> g_SocketTable;
 extern CGrowArray<SelectBoxRow> g_SelectBoxTable;
 extern CGrowArray<SpendCoolRow> g_SpendCoolTable;
-extern CGrowArray<TripleTextRec> g_TripleTextTable;
-extern int32_t g_nTripleTextCount;  // -1: the table is empty
 
 bool LoadWeaponAccList();
 bool LoadSocketTable(const char16_t* path);
@@ -62,11 +52,12 @@ bool IsItemFamilySlot(int32_t jewelId, int slot);
 // First cooldown row of an item id, or null.
 const SpendCoolRow* FindSpendCool(int32_t itemId);
 
-// The records the index loops over: 0 while the table is empty.
+// The three-text lookups (the named ids and the region names): the client has no file and no
+// loader for their records, so there are none. The count the index loops run to is 0 and every
+// text is empty.
 int GetTripleTextCount();
 std::u16string GetTripleTextA(int index);
 std::u16string GetTripleTextBIfA(int index, const char16_t* text);
 std::u16string GetTripleTextCIfB(int index, const char16_t* text);
 std::u16string FindTripleTextA(int32_t id);
 std::u16string FindTripleTextB(int32_t id);
-std::u16string FindTripleTextC(int32_t id);

@@ -565,9 +565,11 @@ void Letters(ReplyContext&, const uint8_t* r) {
         list->SetItemText(at, 1, row.sender.c_str());
         list->SetItemText(at, 2, row.text.c_str());
     }
+    // The ten row buttons open a row's attached item: each stands where its row's letter carries
+    // one, as the list's drawing keeps them.
     const int first = box == 0 ? 71378 : 71389;
     for (int i = 0; i < 10; ++i)
-        ShowControl(kCommunity, first + i, i < list->GetSize() && g_MyStage.m_abLetterSelected[box][i]);
+        ShowControl(kCommunity, first + i, i < list->GetSize() && g_MyStage.m_aLetterBox[box][i].bHasItem);
 }
 
 void NewLetter(ReplyContext&, const uint8_t* r) {

@@ -132,11 +132,13 @@ void OnPetGrowth(const PKT_PET_259& r) {
     }
 }
 
+// The own pet's condition is its life: the record's life cell, which the pet tooltip shows as
+// its hit points. The experience cell beside it belongs to the experience message alone.
 void OnPetDown(const PKT_PET_261& r) {
     const int32_t index = r.Get<int32_t>(12);
     if (index == g_nMyPlayerIndex) {
         PetMessagesRedLine(1113079);
-        g_MyInfoState.m_PetInfo.m_nPetValue3 = 0;
+        g_MyInfoState.m_PetInfo.m_nPetValue2 = 0;
     }
     PutPetDown(index, [](jObject_PET& pet) { pet.m_nHP.Set(0); });
 }
@@ -147,14 +149,14 @@ void OnPetCondition(const PKT_PET_262& r) {
     if (!pet || !pet->m_bActive || pet->m_nFadeMode == 2) return;
     const int32_t value = r.Get<int32_t>(12);
     pet->m_nHP.Set(value);
-    if (HasOwnPet()) g_MyInfoState.m_PetInfo.m_nPetValue3 = value;
+    if (HasOwnPet()) g_MyInfoState.m_PetInfo.m_nPetValue2 = value;
 }
 
+// The second condition is the pet's gauge B, which only the pet object keeps: the own pet
+// record holds no cell of it (its fourth value is the page-5 slot of the pet's item, which the
+// pet window's item slot is shown from, and stays).
 void OnPetDown2(const PKT_PET_264& r) {
     const int32_t index = r.Get<int32_t>(12);
-    if (index == g_nMyPlayerIndex) {
-        PetMessagesRedLine(1113076);
-        if (HasOwnPet()) g_MyInfoState.m_PetInfo.m_nPetValue4 = 0;
-    }
+    if (index == g_nMyPlayerIndex) PetMessagesRedLine(1113076);
     PutPetDown(index, [](jObject_PET& pet) { pet.m_nGauge = 0; });
 }

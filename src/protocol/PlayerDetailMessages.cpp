@@ -111,7 +111,8 @@ void OnSecondPetDown(const PKT_PET_446& r) {
     const int32_t index = r.Get<int32_t>(12);
     if (index == g_nMyPlayerIndex) {
         g_SystemMsg.AddMsg(GetStringText(1113092), 255, 50, 50, 1600);
-        if (g_MyInfoState.m_aEquip[15].nItemID > 0) g_MyInfoState.m_PetInfo2.m_nPet2Value3 = 0;
+        // Its condition is its life cell; the experience cell beside it stays.
+        if (g_MyInfoState.m_aEquip[15].nItemID > 0) g_MyInfoState.m_PetInfo2.m_nPet2Value2 = 0;
     }
     jObject_PET* pet = MapLoaded() ? g_pProject->FindKind3Pet(index, false) : nullptr;
     if (!pet || !pet->m_bActive) return;

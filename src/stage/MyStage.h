@@ -1864,9 +1864,6 @@ public:
     static constexpr int kLetterBoxes = 2, kLetterBoxEntries = 40;
     LetterBoxEntry m_aLetterBox[kLetterBoxes][kLetterBoxEntries];
     void ClearLetterBox(int box);
-    // The letter rows' selection flags the letters reply shows check boxes for; no window sets
-    // one, so the check boxes stay hidden.
-    uint8_t m_abLetterSelected[kLetterBoxes][kLetterBoxEntries] = {};
     // A new letter: the letter icon flies from above the top left toward the mail corner.
     void StartLetterIcon();
     // An alliance proposal left unanswered is answered yes 10,000 ms after it arrived.

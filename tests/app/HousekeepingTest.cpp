@@ -10,6 +10,7 @@
 
 #include "app/CRegistry.h"
 #include "app/Housekeeping.h"
+#include "core/ClientFolder.h"
 #include "platform/FileSystem.h"
 #include "platform/Registry.h"
 #include "support/FixtureDir.h"
@@ -48,9 +49,15 @@ class Firewall : public ::testing::Test {
 protected:
     void SetUp() override {
         m_saved = plat::reg::StoreFile();
+        m_savedFolder = g_szWorkDir;
         plat::reg::SetStoreFile(plat::fs::PathFromUtf8((m_dir.Path() / "Registry.ini").string()));
     }
-    void TearDown() override { plat::reg::SetStoreFile(m_saved); }
+    // The step also writes the program's folder as the client's folder, which start-up replaces
+    // with the working folder right after; the other tests keep the one they had.
+    void TearDown() override {
+        plat::reg::SetStoreFile(m_saved);
+        g_szWorkDir = m_savedFolder;
+    }
     static std::u16string Value() {
         auto key = plat::reg::Key::Open(plat::reg::Root::LocalMachine, kFirewallListKey, false);
         std::u16string v;
@@ -62,7 +69,7 @@ protected:
         ASSERT_TRUE(key && key->SetString(ProgramPath(), v));
     }
     fixture::FixtureDir m_dir{"vdfirewall"};
-    std::u16string m_saved;
+    std::u16string m_saved, m_savedFolder;
 };
 
 TEST_F(Firewall, AMissingOrDisabledValueBecomesEnabled) {
@@ -77,6 +84,7 @@ TEST_F(Firewall, AMissingOrDisabledValueBecomesEnabled) {
         if (c.preset) Preset(c.preset);
         AddFirewallException();
         EXPECT_EQ(Value(), c.after) << (c.preset ? plat::fs::PathToUtf8(c.preset) : "missing");
+        EXPECT_EQ(g_szWorkDir, ProgramPath().substr(0, ProgramPath().rfind(u'/')));
     }
     EXPECT_EQ(FirewallValueText(u"/p/v"), u"/p/v:*:Enabled:Vardelune");
 }

@@ -77,14 +77,13 @@ TEST(StartupDataSets, SpendCoolRowsFirstMatchAndCutName) {
     EXPECT_EQ(FindSpendCool(8800010), nullptr);
 }
 
-TEST(StartupDataSets, TripleTextTableIsEmpty) {
-    EXPECT_EQ(g_nTripleTextCount, -1);
+TEST(StartupDataSets, TheThreeTextLookupsFindNothing) {
+    EXPECT_EQ(GetTripleTextCount(), 0);
     EXPECT_EQ(GetTripleTextA(0), u"");
     EXPECT_EQ(GetTripleTextBIfA(0, u"a"), u"");
     EXPECT_EQ(GetTripleTextCIfB(-1, u"a"), u"");
     EXPECT_EQ(FindTripleTextA(1), u"");
     EXPECT_EQ(FindTripleTextB(0), u"");
-    EXPECT_EQ(FindTripleTextC(5), u"");
 }
 
 TEST(StartupDataSets, WeaponAccListCopiesAndDeletesTheTable) {

@@ -1,5 +1,5 @@
-// Messenger message 3803 from the loopback messenger server: the set list of dialog 71300
-// kept in the local player state and shown one row per entry whose id has a name.
+// Messenger message 3803 from the loopback messenger server: the set list of dialog 71300,
+// which would keep and show the entries whose id has a name; the client has no named ids.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,15 +8,12 @@
 #include <vector>
 
 #include "SmallFeatureSession.h"
-#include "support/TripleTextRows.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
-#include "gui/ButtonRules.h"
 #include "gui/CGUIManager.h"
 #include "support/MyInfoStateReset.h"
 #include "support/PumpMessages.h"
-#include "ui/ButtonGameRules.h"
 #include "ui/CGUIListControl.h"
 
 namespace {
@@ -52,8 +49,6 @@ protected:
         SmallFeatureSession::SetUp();
         if (HasFatalFailure()) return;
         fixture::ResetMyInfoState();
-        fixture::SetTripleTextRows(
-            {{501, u"Alpha", u"first", u""}, {502, u"Beta", u"second", u""}, {503, u"Gamma", u"third", u""}});
         ASSERT_TRUE(dialog.AddListControl(71455, 0, 0, 300, 200, 3, nullptr, 0, 0, &list));
         list->SetVisible(true);
         for (int k = 0; k < 7; ++k) {
@@ -64,7 +59,6 @@ protected:
     }
     void TearDown() override {
         g_GUIManager.m_Dialogs.RemoveAll();
-        fixture::SetTripleTextRows({});
         fixture::ResetMyInfoState();
         SmallFeatureSession::TearDown();
     }
@@ -73,52 +67,25 @@ protected:
         for (int k = 0; k < 7; ++k) n += dialog.GetButton(71468 + k)->GetVisible() ? 1 << k : 0;
         return n;
     }
-    std::u16string Cell(int row, int column) {
-        ListCtrlItem* it = list->GetItem(row);
-        return it && column < static_cast<int>(it->vecText.size()) ? it->vecText[static_cast<size_t>(column)] : u"<none>";
-    }
 
     CGUIDialog dialog{71300};
     CGUIListControl* list = nullptr;
 };
 
-TEST_F(MessengerList, EntriesWhoseIdHasANameAreShownAndKeptAtTheirOwnIndex) {
+// No id has a name (the client has no named ids), so the list is emptied and no entry is kept
+// or offered a button.
+TEST_F(MessengerList, TheListIsEmptiedAndNoEntryIsKeptAsNoIdHasAName) {
     std::vector<int32_t> ids(100, 0);
-    ids[0] = 501, ids[2] = 503, ids[3] = 777, ids[5] = 502;  // 1 and 4 have id 0, 777 no name
+    ids[0] = 501, ids[2] = 503, ids[5] = 502;
     list->AddItem(u"old", 0xFFFFFFFFu, 0, 0);
     ASSERT_TRUE(messenger.SendRecord(List3803(ids)));
-    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return list->GetSize() == 3; }, 3000));
-    EXPECT_EQ(Cell(0, 0), u"Alpha");
-    EXPECT_EQ(Cell(0, 1), u"first");
-    EXPECT_EQ(Cell(0, 2), u"text 0");
-    EXPECT_EQ(Cell(1, 0), u"Gamma");
-    EXPECT_EQ(Cell(1, 2), u"text 2");
-    EXPECT_EQ(Cell(2, 0), u"Beta");
-    EXPECT_EQ(Cell(2, 2), u"text 5");
-    // Entry 5 stays entry 5, the skipped ones stay empty.
+    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return list->GetSize() == 0; }, 3000));
     const MySetInfo& set = g_MyInfoState.m_SetInfo;
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(set.aEntry[5])), "S5");
-    EXPECT_EQ(set.aEntry[5][20], 5);
-    EXPECT_EQ(set.anValueA[5], 502);
-    EXPECT_EQ(set.anValueB[5], 1005);
-    EXPECT_EQ(set.anValueC[5], 2005);
-    EXPECT_EQ(set.anValueA[1], 0);
-    EXPECT_EQ(set.anValueA[3], 0);
-    EXPECT_EQ(set.aEntry[4][0], 0);
-    EXPECT_EQ(ShownButtons(), 0b111);  // three rows: 71468-71470
-}
-
-TEST_F(MessengerList, TwelveRowsOfferSevenButtonsAndEarlierButtonsStay) {
-    std::vector<int32_t> ids(100, 0);
-    for (int i = 0; i < 12; ++i) ids[i] = 501 + i % 3;
-    ASSERT_TRUE(messenger.SendRecord(List3803(ids)));
-    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return list->GetSize() == 12; }, 3000));
-    EXPECT_EQ(ShownButtons(), 0b1111111);
-    std::vector<int32_t> one(100, 0);
-    one[0] = 501;
-    ASSERT_TRUE(messenger.SendRecord(List3803(one)));
-    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return list->GetSize() == 1; }, 3000));
-    EXPECT_EQ(ShownButtons(), 0b1111111);
+    for (int i : {0, 2, 5}) {
+        EXPECT_EQ(set.anValueA[i], 0) << i;
+        EXPECT_EQ(set.aEntry[i][0], 0) << i;
+    }
+    EXPECT_EQ(ShownButtons(), 0);
 }
 
 TEST_F(MessengerList, AHiddenListOrAShortMessageChangesNothing) {
@@ -129,34 +96,11 @@ TEST_F(MessengerList, AHiddenListOrAShortMessageChangesNothing) {
     const Bytes m = List3803(ids);
     g_MyInfoState.ApplyMessengerList3803(m.data(), m.size());
     EXPECT_EQ(list->GetSize(), 1);
-    EXPECT_EQ(g_MyInfoState.m_SetInfo.anValueA[1], 0);
-    EXPECT_EQ(g_MyInfoState.m_SetInfo.aEntry[1][0], 0);
-    EXPECT_EQ(ShownButtons(), 0);
     list->SetVisible(true);
     g_MyInfoState.ApplyMessengerList3803(m.data(), m.size() - 1);
     EXPECT_EQ(list->GetSize(), 1);
     g_MyInfoState.ApplyMessengerList3803(m.data(), m.size());
-    EXPECT_EQ(list->GetSize(), 1);
-    EXPECT_EQ(Cell(0, 0), u"Beta");
-    EXPECT_EQ(g_MyInfoState.m_SetInfo.anValueA[1], 502);
+    EXPECT_EQ(list->GetSize(), 0);
 }
 
 }  // namespace
-
-TEST_F(MessengerList, TheRowButtonsShowOnlyForRowsWhoseCountIsOneOrMore) {
-    RegisterButtonGameLooks();
-    std::vector<int32_t> ids(100, 0);
-    ids[0] = 501, ids[1] = 502, ids[2] = 503;
-    Bytes m = List3803(ids);
-    const int32_t none = 0;
-    std::memcpy(m.data() + 4004 + 4, &none, 4);  // entry 1 counts nothing
-    ASSERT_TRUE(messenger.SendRecord(m));
-    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return list->GetSize() == 3; }, 3000));
-    ASSERT_EQ(ShownButtons(), 0b111);
-    for (int k = 0; k < 3; ++k) {
-        dialog.GetButton(71468 + k)->SetText(u"row");  // a caption, so that the button draws
-        dialog.GetButton(71468 + k)->Render();
-    }
-    EXPECT_EQ(ShownButtons(), 0b101);
-    SetButtonDrawRules(nullptr, 0);
-}

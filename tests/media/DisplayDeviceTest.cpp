@@ -337,7 +337,7 @@ protected:
         m_cwd = std::filesystem::current_path();
         std::filesystem::current_path(m_dir.Path());
         plat::reg::SetStoreFile(plat::fs::PathFromUtf8((m_dir.Path() / "UserData" / "Registry.ini").string()));
-        g_szClientDir.clear();
+        g_szWorkDir.clear();
     }
     void TearDown() override {
         SetCharacterName(u"");

@@ -4,6 +4,7 @@
 #include "DisplayTestDevice.h"
 #include "core/AccountGrade.h"
 #include "core/CLog.h"
+#include "core/ClientFolder.h"
 #include "core/TextUtil.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
@@ -344,6 +345,29 @@ TEST_F(SpriteFileTest, LoadFromDiskAndMissingFileBox) {
     plat::dialog::ClearRecords();
     EXPECT_FALSE(spr.Load(base + u"/Data/none.spr"));
     EXPECT_TRUE(plat::dialog::Records().empty());
+}
+
+// A relative path names a file of the client's folder, read at start-up, even when the working
+// folder has moved since; with none read, a file of the working folder.
+TEST_F(SpriteFileTest, ARelativePathIsReadFromTheClientsFolderWhereverTheWorkingFolderIs) {
+    struct KeptFolder {
+        std::u16string folder = g_szWorkDir;
+        ~KeptFolder() { g_szWorkDir = folder; }
+    } kept;
+    fixture::FixtureDir client("sprclient");
+    client.Write("Data/one.spr", fixture::WriteSprite("x", "y", {Frame(fixture::Image16(1, 1, 1, {0x8000}))}));
+    g_szWorkDir = plat::fs::PathFromUtf8(client.Path().string());
+    fixture::ScopedCwd elsewhere("sprelse");
+    elsewhere.Dir().Write("Data/one.spr", fixture::WriteSprite("x", "y",
+                                                               {Frame(fixture::Image16(1, 1, 1, {0x8000})),
+                                                                Frame(fixture::Image16(1, 1, 1, {0x8000}))}));
+    plat::fs::InvalidateCache();
+    jSprite spr;
+    ASSERT_TRUE(spr.Load(u"Data/one.spr"));
+    EXPECT_EQ(spr.GetFrameCount(), 1) << "the client's folder's file";
+    g_szWorkDir.clear();
+    ASSERT_TRUE(spr.Load(u"Data/one.spr"));
+    EXPECT_EQ(spr.GetFrameCount(), 2) << "the working folder's file";
 }
 
 TEST_F(SpriteFileTest, LoadFromFolderRefusesTooLongPaths) {

@@ -99,21 +99,20 @@ TEST_F(MessengerReplyCommunity, LetterFieldsNeedTheirComma) {
     }
 }
 
-TEST_F(MessengerReplyCommunity, ALetterBoxFillsItsListAndShowsSelectedRowsChecks) {
+TEST_F(MessengerReplyCommunity, ALetterBoxFillsItsListAndHidesTheRowButtonsOfLettersWithoutAnItem) {
     auto r = Record(3901, 21524).U8(2, 1);
     const LetterEntry a = Letter("!@GuildLetter@!", "x"), b = Letter("Ann", "hi");
     std::memcpy(r.bytes.data() + 3, &a, sizeof a);
     std::memcpy(r.bytes.data() + 3 + 538 * 2, &b, sizeof b);
     r.bytes[3 + 538 * 2 + 537] = 1;
-    g_MyStage.m_abLetterSelected[1][1] = 1;
-    g_MyStage.m_abLetterSelected[1][5] = 1;
-    g_MyStage.m_aLetterBox[1][3] = MyStage::LetterBoxEntry{1, 8800001};
-    // The sent-letters tab, open, has its ten row buttons, hidden.
+    g_MyStage.m_aLetterBox[1][1] = MyStage::LetterBoxEntry{1, 8800001};
+    // The sent-letters tab, open, has its ten row buttons; the second row's shows its letter's
+    // item, kept from before.
     CGUIDialog* d = FindGameDialog(71300);
     ASSERT_NE(d, nullptr);
     for (int k = 0; k < 10; ++k) {
         ASSERT_TRUE(d->AddButton(71389 + k, 391, 107 + 22 * k, nullptr, 0, false));
-        d->FindControl(71389 + k)->SetVisible(false);
+        d->FindControl(71389 + k)->SetVisible(k == 1);
     }
     Reply(r);
     const auto rows = Rows(71300, 71355);
@@ -136,10 +135,8 @@ TEST_F(MessengerReplyCommunity, ALetterBoxFillsItsListAndShowsSelectedRowsChecks
         EXPECT_EQ(it->vecSubText[0], kept[i].subject) << i;
     }
     EXPECT_TRUE(Rows(71300, 71349).empty());
-    EXPECT_EQ(g_MyStage.m_aLetterBox[1][3].bHasItem, 0) << "the box's letter table starts empty";
-    EXPECT_FALSE(d->FindControl(71389)->GetVisible());
-    EXPECT_TRUE(d->FindControl(71390)->GetVisible());
-    EXPECT_FALSE(d->FindControl(71394)->GetVisible());
+    EXPECT_EQ(g_MyStage.m_aLetterBox[1][1].bHasItem, 0) << "the box's letter table starts empty";
+    for (int k = 0; k < 10; ++k) EXPECT_FALSE(d->FindControl(71389 + k)->GetVisible()) << k;
     Reply(Record(3901, 21524).U8(2, 2));
     EXPECT_EQ(Rows(71300, 71355).size(), 2u);
 }

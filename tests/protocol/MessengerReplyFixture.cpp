@@ -81,7 +81,6 @@ ReplyScene::ReplyScene()
     g_MyStage.m_nStageNoticeTime = 0;
     g_MyStage.m_nStageNoticeKind = 0;
     for (int box = 0; box < MyStage::kLetterBoxes; ++box) g_MyStage.ClearLetterBox(box);
-    std::memset(g_MyStage.m_abLetterSelected, 0, sizeof g_MyStage.m_abLetterSelected);
     g_MyStage.m_bAllianceProposalPending = 0;
     std::memset(g_GuildBenefitLog, 0, sizeof g_GuildBenefitLog);
     g_nGuildBenefitLogPage = 0;

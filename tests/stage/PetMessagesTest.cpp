@@ -43,8 +43,10 @@ protected:
     void TearDown() override {
         g_MiniGame.Reset();
         g_nMyPlayerIndex = -1;
-        g_MyInfoState.m_PetInfo.m_nPetValue3 = g_MyInfoState.m_PetInfo.m_nPetValue4 = 0;
+        g_MyInfoState.m_PetInfo = MyPetInfo{};
+        g_MyInfoState.m_PetInfo2 = MyPetInfo2{};
         g_MyInfoState.m_aEquip[10].Clear();
+        g_MyInfoState.m_aEquip[15].Clear();
         g_SystemMsg = CSystemMsg();
         g_MyInfoState.m_i64Money = 0;
         g_MyInfoState.m_bLoaded = false;
@@ -157,10 +159,38 @@ TEST_F(PetMessages, TheLocalConditionReachesOnlyALivePet) {
     g_MyInfoState.m_aEquip[10].nItemID = 9210001;
     Deliver(262, Index(77));
     EXPECT_EQ(pet->m_nHP.Get(), 77);
-    EXPECT_EQ(g_MyInfoState.m_PetInfo.m_nPetValue3, 77);
+    EXPECT_EQ(g_MyInfoState.m_PetInfo.m_nPetValue2, 77);
     pet->m_nFadeMode = 2;
     Deliver(262, Index(5));
     EXPECT_EQ(pet->m_nHP.Get(), 77);
+}
+
+// The own pets' records as the equipment list gave them: the life (which the pet tooltip shows as
+// hit points), the experience, and the first pet's item slot on page 5. The condition messages
+// reach the life alone.
+TEST_F(PetMessages, TheConditionMessagesReachTheOwnPetsLifeAndLeaveItsExperienceAndItemSlot) {
+    Pet(0, &me);
+    Pet(0, &me, true);
+    g_MyInfoState.m_aEquip[10].nItemID = 9210001;
+    g_MyInfoState.m_aEquip[15].nItemID = 9210002;
+    MyPetInfo& first = g_MyInfoState.m_PetInfo;
+    MyPetInfo2& second = g_MyInfoState.m_PetInfo2;
+    first.m_nPetValue2 = 70, first.m_nPetValue3 = 600, first.m_nPetValue4 = 4;
+    second.m_nPet2Value2 = 50, second.m_nPet2Value3 = 300;
+    const struct {
+        uint16_t id;
+        int32_t value;  // the condition (262) or the player index
+        int32_t life, secondLife;
+    } steps[] = {{262, 40, 40, 50}, {264, kMe, 40, 50}, {261, kMe, 0, 50}, {446, kMe, 0, 0}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.id);
+        ASSERT_NO_FATAL_FAILURE(Deliver(s.id, Index(s.value)));
+        EXPECT_EQ(first.m_nPetValue2, s.life);
+        EXPECT_EQ(second.m_nPet2Value2, s.secondLife);
+        EXPECT_EQ(first.m_nPetValue3, 600) << "the first pet's experience";
+        EXPECT_EQ(second.m_nPet2Value3, 300) << "the second pet's experience";
+        EXPECT_EQ(first.m_nPetValue4, 4) << "the page-5 slot of the first pet's item";
+    }
 }
 
 TEST_F(PetMessages, AGrowthStageOutsideOneToTenDoesNothingAtAll) {

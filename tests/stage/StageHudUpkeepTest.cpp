@@ -460,8 +460,8 @@ TEST_F(HudUpkeep, TheHelperIsCreatedOnceItsFilesArriveWithoutABoxForEachFailedSt
     g_Log.Open();
     ResetMissingFilesForTest();
     plat::dialog::ClearRecords();
-    const std::u16string dir = g_szClientDir;
-    g_szClientDir = cwd.Path().u16string();
+    const std::u16string dir = g_szWorkDir;
+    g_szWorkDir = cwd.Path().u16string();
     const int grade = g_nAccountGrade, job = g_MyInfoState.m_cJob1;
     g_nAccountGrade = 3;  // a game master, who would see the loaders' boxes
     // Without the files the helper stays uncreated, step after step, with one log line a file.
@@ -523,7 +523,7 @@ TEST_F(HudUpkeep, TheHelperIsCreatedOnceItsFilesArriveWithoutABoxForEachFailedSt
     EXPECT_TRUE(plat::dialog::Records().empty());
     g_nAccountGrade = grade;
     g_MyInfoState.m_cJob1 = static_cast<int8_t>(job);
-    g_szClientDir = dir;
+    g_szWorkDir = dir;
     ResetMissingFilesForTest();
 }
 

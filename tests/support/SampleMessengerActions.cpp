@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <memory>
 
 #include "support/SampleMessenger.h"
 
@@ -52,19 +53,19 @@ void LogRequests(const LoopbackMessengerPeer& peer, const LoggedRequest* table, 
 
 namespace {
 
-struct SampleLetter {
-    const char *name, *text;
-};
+using Letter = SampleMessengerActions::Letter;
+using LetterBoxes = SampleMessengerActions::LetterBoxes;
 
-// Reply 3901 of a letter box: each letter's other party, its text and its date, 1 January 2027
-// at noon.
-PeerBytes SampleLetterBox(uint8_t box, const std::vector<SampleLetter>& letters) {
+// Reply 3901 of a letter box: each letter at its place with its other party, its text and its
+// date, 1 January 2027 at noon; an empty place is an empty entry.
+PeerBytes LetterBoxReply(uint8_t box, const std::vector<Letter>& letters) {
     PeerBytes b = MessengerRecord(3901, 21524);
     b[2] = box;
-    for (size_t i = 0; i < letters.size(); ++i) {
+    for (size_t i = 0; i < letters.size() && i < 40; ++i) {
+        if (letters[i].name.empty()) continue;
         const size_t at = 3 + 538 * i;
         // A name's 20 bytes need no terminator.
-        std::memcpy(b.data() + at, letters[i].name, std::min<size_t>(std::strlen(letters[i].name), 20));
+        std::memcpy(b.data() + at, letters[i].name.data(), std::min<size_t>(letters[i].name.size(), 20));
         PutTextAt(b, at + 20, 512, letters[i].text);
         b[at + 532] = 27, b[at + 533] = 1, b[at + 534] = 1, b[at + 535] = 12;
     }
@@ -75,15 +76,37 @@ PeerBytes SampleLetterBox(uint8_t box, const std::vector<SampleLetter>& letters)
 // another size.
 int AskedLetterBox(const PeerBytes& asked) { return asked.size() == 4 ? asked[2] : 255; }
 
-}  // namespace
-
-PeerBytes SampleReceivedLetters() {
-    return SampleLetterBox(0, {{"Brisk", "See you at the tavern"},
-                               {"Corvin", "The room is open"},
-                               {kSampleLongestSender, "The gate stays open till dusk"}});
+// A deletion of one letter (3906, 12 bytes): the letter's place in box 0 or 1, or with box 255
+// the row of the received box's list, counted over the letters it holds. Another size, box or
+// place deletes nothing.
+void DeleteLetterAt(LetterBoxes& boxes, const PeerBytes& asked) {
+    if (asked.size() != 12) return;
+    const int32_t at = IntAt(asked, 4);
+    const uint8_t box = asked[8];
+    if (at < 0) return;
+    if (box == 0 || box == 1) {
+        std::vector<Letter>& letters = boxes[box];
+        if (static_cast<size_t>(at) < letters.size()) letters[static_cast<size_t>(at)] = Letter{};
+        return;
+    }
+    if (box != 255) return;
+    int row = 0;
+    for (Letter& l : boxes[0])
+        if (!l.name.empty() && row++ == at) {
+            l = Letter{};
+            return;
+        }
 }
 
-PeerBytes SampleSentLetters() { return SampleLetterBox(1, {{kSampleSentTo, "Meet me by the portal"}}); }
+// A deletion of every letter of a box (3908, 4 bytes): box 0 or 1, or 255 for the received box.
+void EmptyLetterBox(LetterBoxes& boxes, const PeerBytes& asked) {
+    if (asked.size() != 4) return;
+    const uint8_t box = asked[2];
+    if (box == 0 || box == 255) boxes[0].assign(boxes[0].size(), Letter{});
+    if (box == 1) boxes[1].assign(boxes[1].size(), Letter{});
+}
+
+}  // namespace
 
 PeerBytes SampleMasterList(const std::string& master) {
     PeerBytes b = MessengerRecord(3924, 240);
@@ -109,13 +132,25 @@ PeerBytes SampleGraduateList() {
 
 SampleMessengerActions::SampleMessengerActions(LoopbackMessengerPeer& peer, std::string ownName)
     : m_peer(peer), m_ownName(std::move(ownName)) {
-    // Each letter box is answered with its own letters; a request of another size or box has none.
-    m_peer.SetAnswer(3900, [](const PeerBytes& asked) -> std::vector<PeerBytes> {
-        switch (AskedLetterBox(asked)) {
-            case 0: return {SampleReceivedLetters()};
-            case 1: return {SampleSentLetters()};
-            default: return {};
-        }
+    // Each letter box is answered with the letters it holds; a request of another size or box
+    // has none. A deletion is answered with nothing: the box just no longer holds the letter.
+    auto boxes = std::make_shared<LetterBoxes>();
+    (*boxes)[0] = {{"Brisk", "See you at the tavern"},
+                   {"Corvin", "The room is open"},
+                   {kSampleLongestSender, "The gate stays open till dusk"}};
+    (*boxes)[1] = {{kSampleSentTo, "Meet me by the portal"}};
+    m_peer.SetAnswer(3900, [boxes](const PeerBytes& asked) -> std::vector<PeerBytes> {
+        const int box = AskedLetterBox(asked);
+        if (box != 0 && box != 1) return {};
+        return {LetterBoxReply(static_cast<uint8_t>(box), (*boxes)[box])};
+    });
+    m_peer.SetAnswer(3906, [boxes](const PeerBytes& asked) -> std::vector<PeerBytes> {
+        DeleteLetterAt(*boxes, asked);
+        return {};
+    });
+    m_peer.SetAnswer(3908, [boxes](const PeerBytes& asked) -> std::vector<PeerBytes> {
+        EmptyLetterBox(*boxes, asked);
+        return {};
     });
     // The master page's lists (3923): kind 1 the disciples (3924), kind 2 the graduates (3927),
     // each in its turn among the other answers; a request of another size or kind has none.

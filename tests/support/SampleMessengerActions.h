@@ -1,8 +1,9 @@
 #pragma once
 // The local messenger server's answers to the messenger window's actions: three received
-// letters and one sent letter in the letter boxes, a master list with the player as master of one disciple and one
+// letters and one sent letter in the letter boxes, which keep what a deletion left, a master list with the player as master of one disciple and one
 // graduate, a region room made and finished, and one log line per friend, letter, room and
 // master request that arrived.
+#include <array>
 #include <cstddef>
 #include <map>
 #include <string>
@@ -24,13 +25,10 @@ void LogRequests(const LoopbackMessengerPeer& peer, const LoggedRequest* table, 
 // The 20-byte name at `at` of a request (empty when the record is shorter).
 std::string RequestNameAt(const PeerBytes& r, size_t at);
 
-// Reply 3901 of the received box: letters from Brisk and Corvin, and from a sender whose name
-// fills all 20 bytes the record gives it.
+// The received box holds letters from Brisk and Corvin, and from a sender whose name fills all
+// 20 bytes the record gives it; the sent box one letter the player wrote, to Corvin.
 inline constexpr const char* kSampleLongestSender = "Keeper of the Fields";
-PeerBytes SampleReceivedLetters();
-// Reply 3901 of the sent box: one letter the player wrote, to Corvin.
 inline constexpr const char* kSampleSentTo = "Corvin";
-PeerBytes SampleSentLetters();
 // The master page's disciple and graduate: names no other place of the sample world shows.
 constexpr const char* kSampleDisciple = "Wren";
 constexpr const char* kSampleGraduate = "Mira";
@@ -45,6 +43,13 @@ public:
     SampleMessengerActions(LoopbackMessengerPeer& peer, std::string ownName);
     // Answers and logs what arrived since the last call.
     std::vector<std::string> Serve();
+
+    // A letter of a box: its other party and its text; a deleted one leaves its place empty, so
+    // the places the client was given still name the same letters.
+    struct Letter {
+        std::string name, text;
+    };
+    using LetterBoxes = std::array<std::vector<Letter>, 2>;
 
 private:
     LoopbackMessengerPeer& m_peer;

@@ -25,7 +25,7 @@ bool MediaFile::Open(const std::u16string& path) {
     m_reader = vd::ByteReader();
     std::u16string full = path;
     const bool absolute = !path.empty() && (path[0] == u'/' || (path.size() > 1 && path[1] == u':'));
-    if (!absolute && !g_szClientDir.empty()) full = g_szClientDir + u"/" + path;
+    if (!absolute && !g_szWorkDir.empty()) full = g_szWorkDir + u"/" + path;
     if (!plat::fs::ReadAll(full, m_bytes)) return false;
     m_reader = vd::ByteReader(m_bytes);
     return true;

@@ -2,7 +2,9 @@
 // refills the dependent combo and withdraws only an applied player, the fee ratios and their
 // request, leaving the mentor with the player's own name and the graduate list.
 #include "CommunitySession.h"
-#include "support/TripleTextRows.h"
+#include "support/ScopedTextTables.h"
+#include "data/AreaNumber.h"
+#include "platform/FileSystem.h"
 #include "core/CharacterName.h"
 #include "gui/CGUIComboBox.h"
 
@@ -48,32 +50,47 @@ TEST_F(MemberSearch, ASearchWithoutAConditionSendsMinusOneAndEmptiesTheResults) 
     EXPECT_EQ(RecordsSettled(3802).size(), 1u);
 }
 
-TEST_F(MemberSearch, AChosenGroupAndEntrySendTheAreaNumberOfTheAreaTable) {
-    fixture::SetTripleTextRows({{7, u"north", u"n1", u""}, {9, u"south", u"s1", u""}});
-    ComboOf(window, 71460, {u"north", u"south"}, 200)->SetSelectedByIndex(1);
-    ComboOf(window, 71461, {u"s1"}, 230)->SetSelectedByIndex(0);
+// A fixed group with the all-places entry is its number 1-4; any other pair names no region
+// record (the client has none) and is 0, as is a pair with an empty text.
+TEST_F(MemberSearch, AGroupAndEntryHaveTheirAreaNumber) {
+    fixture::ScopedTextTables texts{{{1050948, "East"}, {1050949, "West"}, {1050951, "Isles"}, {1050901, "All"}}, {}};
+    ASSERT_TRUE(texts.Loaded());
+    const struct {
+        const char16_t *group, *entry;
+        int32_t number;
+    } cases[] = {{u"East", u"All", 1}, {u"West", u"All", 2}, {u"Isles", u"All", 4}, {u"All", u"All", 0},
+                 {u"West", u"s1", 0},  {u"south", u"s1", 0}, {u"", u"All", 0},    {u"West", u"", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(GetAreaNumber(c.group, c.entry), c.number) << plat::fs::PathToUtf8(c.group) << " " << plat::fs::PathToUtf8(c.entry);
+}
+
+// The search view's only places are all places, with the area number 0.
+TEST_F(MemberSearch, ASearchForAllPlacesSendsAreaNumberZero) {
+    fixture::ScopedTextTables texts{{{1050901, "All"}}, {}};
+    ASSERT_TRUE(texts.Loaded());
+    ComboOf(window, 71460, {u"All"}, 200)->SetSelectedByIndex(0);
+    ComboOf(window, 71461, {u"All"}, 230)->SetSelectedByIndex(0);
     ClickOn(ButtonOf(window, 71451, 10, 346));
     const std::vector<Bytes> sent = Records(3802, 1);
     ASSERT_EQ(sent.size(), 1u);
     Bytes want = Record(3802, 8);
-    Put32(want, 4, 9);
+    Put32(want, 4, 0);
     EXPECT_EQ(sent[0], want);
-    fixture::SetTripleTextRows({});
 }
 
 TEST_F(MemberSearch, AResetRefillsTheDependentComboAndWithdrawsOnlyAnAppliedPlayer) {
-    fixture::SetTripleTextRows({{1, u"any", u"a1", u""}, {2, u"south", u"s1", u""}});
-    CGUIComboBox* first = ComboOf(window, 71460, {u"any", u"north", u"south"}, 200);
-    CGUIComboBox* second = ComboOf(window, 71461, {u"s1"}, 230);
+    fixture::ScopedTextTables texts{{{1050901, "All"}}, {}};
+    ASSERT_TRUE(texts.Loaded());
+    CGUIComboBox* first = ComboOf(window, 71460, {u"All", u"north", u"south"}, 200);
+    CGUIComboBox* second = ComboOf(window, 71461, {u"s1", u"s2"}, 230);
     first->SetSelectedByIndex(2);
     CGUIButton* reset = ButtonOf(window, 71452, 10, 346);
     ClickOn(reset);
     EXPECT_EQ(first->m_nSelected, 0);
-    // The second combo follows the first one's new choice.
+    // The second combo follows the first one's new choice: all places, the one item.
     ASSERT_EQ(second->GetNumItems(), 1);
-    EXPECT_EQ(std::u16string(second->GetItem(0)->szText), u"a1");
+    EXPECT_EQ(std::u16string(second->GetItem(0)->szText), u"All");
     EXPECT_TRUE(RecordsSettled(3806).empty());
-    fixture::SetTripleTextRows({});
 
     // The messenger's answer 3805 (result 0): the player has applied to an entry.
     Bytes applied = Record(3805, 8);

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "../community/CommunitySession.h"
-#include "support/TripleTextRows.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIComboBox.h"
 #include "stage/MyStage.h"
@@ -42,7 +41,6 @@ protected:
         std::memset(g_szRegionRoomName, 0, sizeof g_szRegionRoomName);
         g_anItemPopupEntry[0] = g_anItemPopupEntry[1] = 0;
         g_abItemPopupFlag[0] = g_abItemPopupFlag[1] = 0;
-        fixture::SetTripleTextRows({});
         CommunityValues& v = g_CommunityValues;
         v.bPageFlagA = v.bPageFlagB = false;
         v.nPageValue = 0;

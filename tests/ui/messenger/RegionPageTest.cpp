@@ -1,6 +1,6 @@
-// The region page's two views: the selection view fills its combos from the area table (a
-// repeated name once, the member choices "2" to "6") and is drawn; the search view sends the
-// region search once, with code 0 for all places, and nothing when pressed again; the region
+// The region page's two views: the selection view has no region names for its combos (the
+// client has none) and offers the member choices "2" to "6"; the search view offers all places
+// and sends the region search once, with code 0, and nothing when pressed again; the region
 // rooms are made, joined and finished with their refusals.
 #include "MessengerActionsSession.h"
 #include "platform/Crt.h"
@@ -21,8 +21,6 @@ protected:
     void SetUp() override {
         MessengerActionsSession::SetUp();
         ASSERT_TRUE(m_texts.Loaded());
-        fixture::SetTripleTextRows(
-            {{1, u"North", u"Hill", u""}, {2, u"North", u"Lake", u""}, {3, u"South", u"Port", u""}});
         first = ComboIn(window, 71456, 100);
         second = ComboIn(window, 71457, 130);
         members = ComboIn(window, 71459, 160);
@@ -52,11 +50,11 @@ protected:
                                 1050936, 1050905, 1050948}), {{1050901, "All"}}), {}};
 };
 
-TEST_F(RegionPage, TheSelectionViewListsEachPlaceOnceAndTheMemberChoices) {
+TEST_F(RegionPage, TheSelectionViewHasNoPlacesAndTheMemberChoices) {
     ShowMessengerPlaceSelection();
     EXPECT_EQ(window->m_nUserValue, 16);
-    EXPECT_EQ(Items(first), (std::vector<std::u16string>{u"North", u"South"}));
-    EXPECT_EQ(Items(second), (std::vector<std::u16string>{u"Hill", u"Lake"}));
+    EXPECT_TRUE(Items(first).empty());
+    EXPECT_TRUE(Items(second).empty());
     EXPECT_EQ(Items(members), (std::vector<std::u16string>{u"2", u"3", u"4", u"5", u"6"}));
     EXPECT_EQ(members->m_nSelected, 0);
     EXPECT_TRUE(window->FindControl(71449)->GetVisible());
@@ -65,24 +63,17 @@ TEST_F(RegionPage, TheSelectionViewListsEachPlaceOnceAndTheMemberChoices) {
     EXPECT_FALSE(results->GetVisible());
     EXPECT_EQ(window->FindControl(71465)->m_x, 104);
     EXPECT_EQ(window->FindControl(71467)->m_y, 293);
-
-    first->SetSelectedByIndex(1);
+    // A change of the first combo leaves the second without names and offers the choices again.
     OnGUIEvent(EVENT_COMBOBOX_SELECTION_CHANGED, 71456, first);
-    EXPECT_EQ(Items(second), (std::vector<std::u16string>{u"Port"}));
-
-    // The place names are drawn in the first combo.
-    RenderFrame();
-    int ink = 0;
-    for (int y = first->m_rcBoundingBox.top; y < first->m_rcBoundingBox.bottom; ++y)
-        for (int x = first->m_rcBoundingBox.left; x < first->m_rcBoundingBox.right; ++x) ink += Px(x, y) != 0;
-    EXPECT_GT(ink, 0);
+    EXPECT_TRUE(Items(second).empty());
+    EXPECT_EQ(Items(members), (std::vector<std::u16string>{u"2", u"3", u"4", u"5", u"6"}));
 }
 
 TEST_F(RegionPage, TheSearchViewSendsOnceAndCodeZeroForAllPlaces) {
     searchRadio->SetCheckedInternal(true, true, false);
     ShowMessengerPlaceSearch();
     EXPECT_EQ(window->m_nUserValue, 17);
-    EXPECT_EQ(Items(searchFirst), (std::vector<std::u16string>{u"All", u"North", u"South"}));
+    EXPECT_EQ(Items(searchFirst), (std::vector<std::u16string>{u"All"}));
     EXPECT_EQ(Items(searchSecond), (std::vector<std::u16string>{u"All"}));
     EXPECT_FALSE(first->GetVisible());
     EXPECT_TRUE(results->GetVisible());
@@ -91,30 +82,16 @@ TEST_F(RegionPage, TheSearchViewSendsOnceAndCodeZeroForAllPlaces) {
     EXPECT_EQ(sent[0], Search(0));
     ShowMessengerPlaceSearch();
     EXPECT_EQ(RecordsSettled(3802).size(), 1u) << "pressed again: nothing";
-
-    searchFirst->SetSelectedByIndex(1);
-    OnGUIEvent(EVENT_COMBOBOX_SELECTION_CHANGED, 71460, searchFirst);
-    EXPECT_EQ(Items(searchSecond), (std::vector<std::u16string>{u"Hill", u"Lake"}));
-    searchSecond->SetSelectedByIndex(1);
-    SendRegionSearch();
-    sent = Records(3802, 2);
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[1], Search(1 * 10000 + 2 * 10));
 }
 
+// No region is named (the client has no region names), so the room's code is the one kept, 0
+// at first.
 TEST_F(RegionPage, ARegionRoomIsMadeWithItsCodeLimitTitleAndOption) {
-    g_RegionNameList.m_nCount = 1;
-    RegionNameRecord rec;
-    rec.nCode = 77;
-    plat::WcsCopy(rec.szName1, 256, u"North");
-    plat::WcsCopy(rec.szName2, 256, u"Lake");
-    g_RegionNameList.m_Records.push_back(rec);
     ShowMessengerPlaceSelection();
     CGUIButton* create = static_cast<CGUIButton*>(window->FindControl(71449));
     ClickOn(create);
     EXPECT_TRUE(BoxSays(31102, 1010057)) << "no title";
     window->GetIMEEditBox(71463)->SetText(u"Evening walk");
-    second->SetSelectedByIndex(1);
     members->SetSelectedByIndex(4);
     window->GetCheckBox(71476)->SetChecked(true);
     g_MessageBoxDialog.SetVisible(false);
@@ -122,7 +99,7 @@ TEST_F(RegionPage, ARegionRoomIsMadeWithItsCodeLimitTitleAndOption) {
     std::vector<Bytes> sent = Records(3800, 1);
     ASSERT_EQ(sent.size(), 1u);
     Bytes want = Record(3800, 80);
-    Put32(want, 4, 77);
+    Put32(want, 4, 0);
     Put32(want, 8, 6);
     PutText(want, 12, "Evening walk");
     want[76] = 1;

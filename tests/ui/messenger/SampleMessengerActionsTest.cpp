@@ -1,6 +1,6 @@
 // The local messenger server's answers to the messenger window's actions with the client: the
-// received box lists the three sample letters and a deletion is logged, the sent box its one
-// letter, the master tab lists the sample disciple, and a region room made on the region page is
+// received box lists the three sample letters and keeps what a deletion leaves, the sent box its
+// one letter, the master tab lists the sample disciple, and a region room made on the region page is
 // registered by the server.
 #include "MessengerActionsSession.h"
 
@@ -30,9 +30,12 @@ protected:
     bool Logged(const std::string& line) const {
         return std::find(m_lines.begin(), m_lines.end(), line) != m_lines.end();
     }
-    // The box's list once the box shown has been answered with `letters` rows; null when it is not.
+    // The box's list (made hidden the first time) once the box shown has been answered with
+    // `letters` rows; null when it is not.
     CGUIListControl* AnsweredBox(fixture::SampleMessengerActions& server, LetterBox box, int letters) {
-        CGUIListControl* list = ListOf(window, box == kReceivedLetters ? 71349 : 71355, 3, false);
+        const int id = box == kReceivedLetters ? 71349 : 71355;
+        auto* list = static_cast<CGUIListControl*>(window->GetControl(id, GUI_CONTROL_LISTCONTROL));
+        if (!list) list = ListOf(window, id, 3, false);
         ShowLetterBox(box);
         return ServeUntil(server, [&] { return list->GetSize() == letters; }) ? list : nullptr;
     }
@@ -40,16 +43,51 @@ protected:
     std::vector<std::string> m_lines;
 };
 
-TEST_F(SampleMessengerActions, TheReceivedBoxListsTheSampleLettersAndADeletionIsLogged) {
+TEST_F(SampleMessengerActions, TheReceivedBoxListsTheSampleLettersAndKeepsWhatADeletionLeaves) {
     fixture::SampleMessengerActions server(messenger, "Alder");
     CGUIListControl* received = AnsweredBox(server, kReceivedLetters, 3);
     ASSERT_NE(received, nullptr);
     EXPECT_EQ(received->GetItem(2)->vecText.at(1), Wide(fixture::kSampleLongestSender))
         << "a sender of all 20 bytes is shown whole";
-    received->m_nSelected = 0;
+    // The middle letter chosen and deleted, then the box shown again after the sent box: the
+    // server lists the two letters left, each at its own place (a row the reply would not empty
+    // tells the old list from the new one).
+    received->m_nSelected = 1;
     DeleteSelectedLetter();
     ASSERT_TRUE(ServeUntil(server, [&] { return Logged("letter deleted"); }));
     EXPECT_EQ(received->GetSize(), 2);
+    ASSERT_NE(AnsweredBox(server, kSentLetters, 1), nullptr);
+    received->AddItem(u"kept", 0xFFFFFFFFu, 99, 0);
+    ASSERT_EQ(AnsweredBox(server, kReceivedLetters, 2), received);
+    const struct {
+        const char* sender;
+        int32_t place;
+    } left[] = {{"Brisk", 0}, {fixture::kSampleLongestSender, 2}};
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_EQ(received->GetItem(row)->vecText.at(1), Wide(left[row].sender)) << row;
+        EXPECT_EQ(received->GetItem(row)->nKey, left[row].place) << row;
+    }
+    // The last of them deleted by its place: the place it was given still names it.
+    received->m_nSelected = 1;
+    DeleteSelectedLetter();
+    ASSERT_TRUE(ServeUntil(server, [&] { return messenger.RequestsOf(3906).size() == 2; }));
+    ASSERT_NE(AnsweredBox(server, kSentLetters, 1), nullptr);
+    received->AddItem(u"kept", 0xFFFFFFFFu, 99, 0);
+    ASSERT_EQ(AnsweredBox(server, kReceivedLetters, 1), received);
+    EXPECT_EQ(received->GetItem(0)->vecText.at(1), Wide("Brisk"));
+}
+
+// Every letter deleted: the box shown again is empty.
+TEST_F(SampleMessengerActions, AnEmptiedReceivedBoxStaysEmpty) {
+    fixture::SampleMessengerActions server(messenger, "Alder");
+    CGUIListControl* received = AnsweredBox(server, kReceivedLetters, 3);
+    ASSERT_NE(received, nullptr);
+    DeleteAllLetters();
+    ASSERT_TRUE(ServeUntil(server, [&] { return Logged("letter box emptied"); }));
+    EXPECT_EQ(received->GetSize(), 0);
+    ASSERT_NE(AnsweredBox(server, kSentLetters, 1), nullptr) << "the sent box keeps its letter";
+    received->AddItem(u"kept", 0xFFFFFFFFu, 99, 0);
+    ASSERT_EQ(AnsweredBox(server, kReceivedLetters, 0), received);
 }
 
 // The sent box is asked for by its own box byte and answered with the sent box's letters.
