@@ -49,18 +49,23 @@ protected:
         plat::fs::InvalidateCache();
     }
 
-    // The ids of the sample's item file: each category's records and the pets.
-    std::set<int32_t> ItemFileIds() {
+    // The sample's item file: the number of records of each id over all its categories, and
+    // the pets' ids.
+    struct ItemFileSampleItemPictures {
+        std::map<int32_t, int> records;
+        std::set<int32_t> pets;
+    };
+    ItemFileSampleItemPictures ReadItemFile() {
         CItemManager items;
         EXPECT_TRUE(items.LoadItemFile(u"./zKorea/table/item.itm"));
         EXPECT_TRUE(items.LoadPets(u"zKorea\\table\\Pet.etb"));
-        std::set<int32_t> ids;
+        ItemFileSampleItemPictures file;
         for (int cat = 1; cat <= kItemCategoryCount; ++cat)
-            items.Visit(cat, [&ids](const auto& records) {
-                for (const auto& r : records) ids.insert(r.id);
+            items.Visit(cat, [&file](const auto& records) {
+                for (const auto& r : records) ++file.records[r.id];
             });
-        for (const PetItemRec& pet : items.PetItems()) ids.insert(pet.id);
-        return ids;
+        for (const PetItemRec& pet : items.PetItems()) file.pets.insert(pet.id);
+        return file;
     }
 
     fixture::TestDisplay display{1024, 768};
@@ -84,9 +89,19 @@ std::vector<uint32_t> PixelsSampleItemPictures(jSprite* sprite) {
     return px;
 }
 
+// A lookup finds the first record of an id: a second record of the same id is never named,
+// pictured or described, and whoever hands it out hands the first.
+TEST_F(SampleItemPictures, EveryRecordOfTheItemFileHasAnIdOfItsOwn) {
+    const ItemFileSampleItemPictures file = ReadItemFile();
+    ASSERT_GT(file.records.size(), 60u) << "the sample's items were read";
+    for (const auto& [id, records] : file.records) EXPECT_EQ(records, 1) << "records of " << id;
+}
+
 TEST_F(SampleItemPictures, EveryItemAPlayerCanBeHandedHasADrawnPictureOfItsOwn) {
     std::map<int32_t, std::string> wanted;
-    for (int32_t id : ItemFileIds()) wanted.emplace(id, "the item file");
+    const ItemFileSampleItemPictures file = ReadItemFile();
+    for (const auto& [id, records] : file.records) wanted.emplace(id, "the item file");
+    for (int32_t id : file.pets) wanted.emplace(id, "the item file");
     for (const fixture::SampleHandedItem& h : fixture::SampleHandedItems()) wanted.emplace(h.id, h.where);
     ASSERT_GT(wanted.size(), 60u) << "the sample's items were gathered";
     std::map<std::vector<uint32_t>, int32_t> pictures;

@@ -3,17 +3,26 @@
 // opens; its sale window is closed, a sword is bought into the cash storage, and its
 // limited-item icon opens the limited-edition window.
 // No screen on the way may draw the string table's "NonData" for a missing id or the sample's
-// numbered "Text N" filler, the shop's category row reads as its labels, and its buttons and
-// category tabs carry their captions.
+// numbered "Text N" filler, the shop's category row reads as its labels, its buttons and
+// category tabs carry their captions, its balances their words, each item of the page it opens
+// on can be bought and given, and the limited-edition window names the price of the box it
+// opens on beside its word.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/CashShopWriter.h"
 #include "support/HeadlessRun.h"
+#include "support/SaleGroupWriter.h"
+#include "support/SampleCashShopArt.h"
 #include "support/SampleItemIcons.h"
 #include "support/SampleLocalRun.h"
+#include "support/SampleMallRun.h"
+#include "support/SamplePainter.h"
+#include "support/SampleWindowArt.h"
 
 namespace {
 
@@ -25,7 +34,9 @@ constexpr int kIconX = kShopX + 590, kIconY = kShopY + 140;
 // The buy button of the page's second cell (the training sword, the button centred there), and
 // the OK of the purchase dialog it opens (dialog_buy.spr, 280 wide, at the origin less half its
 // width plus 400).
-constexpr int kSwordBuyX = kShopX + 384, kSwordBuyY = kShopY + 210;
+constexpr int kSwordBuyX = kShopX + 384, kSwordGiftX = kShopX + 431, kSwordBuyY = kShopY + 210;
+// The cells of the page's first row stand this far apart; their buttons' size.
+constexpr int kCellStepSampleMallTexts = 233, kCellButtonW = 46, kCellButtonH = 18;
 constexpr int kBuyOkX = kShopX - 140 + 400 + 76 + 28, kBuyOkY = kShopY + 100 + 392 + 10;
 // The button of the notice box the purchase's result shows.
 constexpr int kNoticeOkX = 735, kNoticeOkY = 188;
@@ -58,6 +69,14 @@ int CaptionPixelsSampleMallTexts(const plat::image::Bitmap& bmp, const ShopContr
     return n;
 }
 
+// The pixels of a label's colour where a picture's label stands on the screen.
+int LabelPixelsSampleMallTexts(const plat::image::Bitmap& bmp, int x, int y, const char* text, uint32_t rgb) {
+    return fixture::CountNearRgb(bmp, x, y, x + fixture::TextWidth(text), y + fixture::TextHeight(), rgb);
+}
+
+// The colour of a former price, drawn left of a price that differs from it.
+constexpr uint32_t kFormerPriceRgbSampleMallTexts = 0xA5FB29;
+
 // The cash storage's first row of slots (38 pixels apart), each 34 x 34.
 constexpr int kStorageSlotX = kShopX + 562, kStorageSlotY = kShopY + 491, kStorageSlotStep = 38, kStorageSlotSide = 34;
 
@@ -88,6 +107,8 @@ std::string SampleMallTextsScript() {
     s += "gone \"The purchase is done.\" move 1 1\n";
     // The limited-item icon opens the golden limited-edition window.
     s += "+1 move " + At(kIconX, kIconY) + "\n+5 click " + At(kIconX, kIconY) + "\n";
+    // The window opens on one of the sale's boxes picked at random, its texts filled before it
+    // shows: its gold ground is the whole window drawn.
     s += "pixel 450 450 cea631 dump limited\n";
     s += "+10 dump last\n";
     return s;
@@ -112,6 +133,41 @@ TEST(SampleMallTexts, TheMallsShopAndItsLimitedEditionWindowShowNoMissingText) {
     ASSERT_TRUE(fixture::ReadPng(run.dumps / "shop.png", shop));
     for (const ShopControlSampleMallTexts& c : ShopControlsSampleMallTexts())
         EXPECT_GT(CaptionPixelsSampleMallTexts(shop, c), 6) << "the " << c.what << "'s caption";
+    // The two balances stand beside their words.
+    for (const fixture::CashShopLabel& l : fixture::kCashShopBalanceLabels)
+        EXPECT_GT(LabelPixelsSampleMallTexts(shop, kShopX + l.x, kShopY + l.y, l.text, fixture::kWindowLabelRgb), 0)
+            << "no \"" << l.text << "\" beside its balance";
+    // The page the shop opens on sells its two items at their list prices: neither shows a
+    // former price (green, struck through) left of its price. Each can be bought as well as
+    // given: the last category shows Buy only for an item of no job or of the player's, and the
+    // newcomer has no job yet.
+    for (int cell = 0; cell < 2; ++cell) {
+        const int cx = kShopX + 87 + kCellStepSampleMallTexts * cell, cy = kShopY + 187;
+        EXPECT_EQ(fixture::CountNearRgb(shop, cx + 60, cy - 8, cx + 117, cy + 10, kFormerPriceRgbSampleMallTexts), 0)
+            << "a former price beside the price of cell " << cell;
+        for (const auto& [sprite, x] : {std::pair{"btn_cashshop_buy.spr", kSwordBuyX}, std::pair{"btn_gift.spr", kSwordGiftX}}) {
+            const int left = x - kCellStepSampleMallTexts * (1 - cell) - kCellButtonW / 2, top = kSwordBuyY - kCellButtonH / 2;
+            EXPECT_EQ(fixture::MallControlMisses(shop, sprite, 0, left, top), 0) << sprite << " of cell " << cell;
+        }
+    }
+    // The limited-edition window names the box it opened on and that box's own price, beside
+    // the word its picture carries.
+    plat::image::Bitmap limited;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "limited.png", limited));
+    const fixture::CashShopLabel& price = fixture::kLimitedPriceLabel;
+    EXPECT_GT(LabelPixelsSampleMallTexts(limited, kShopX + 160 + price.x, kShopY + 70 + price.y, price.text, fixture::kLimitedLabelRgb), 0)
+        << "no \"" << price.text << "\" beside the limited item's price";
+    const std::vector<std::string> limitedTexts = fixture::DrawnTexts(run.dumps, "limited");
+    const auto drawsLimited = [&](const std::string& t) {
+        return std::find(limitedTexts.begin(), limitedTexts.end(), t) != limitedTexts.end();
+    };
+    int boxes = 0;
+    for (const fixture::SaleGroupSpec& g : fixture::SampleSaleGroups()) {
+        if (!drawsLimited(g.name)) continue;
+        ++boxes;
+        EXPECT_TRUE(drawsLimited(std::to_string(g.price))) << g.name << " without its price " << g.price;
+    }
+    EXPECT_EQ(boxes, 1) << "the window names one of the sale's boxes";
     // Every item of the storage shows its picture in its slot: those it held from the start and
     // the sword bought into the first free one.
     plat::image::Bitmap bought;

@@ -129,10 +129,10 @@ CashRowSpec AtListPrice(int32_t id, int32_t count, int32_t price, int32_t period
 
 // The sample catalogue's lists, as its packets carry them.
 const std::vector<std::vector<CashRowSpec>>& SampleFirstLists() {
-    // Weapons and dresses of the sample data in the first lists, one on sale.
+    // Weapons and dresses of the sample data in the first lists, one on sale: the iron guard.
     static const std::vector<std::vector<CashRowSpec>> lists = {
         {AtListPrice(8010001, 1, 1200, 2592000), AtListPrice(8010002, 1, 900)},
-        {{8110001, 1, 1500, -1, 2000, 0, 1}},
+        {{8110021, 1, 1500, -1, 2000, 0, 1}},
         {},
         {AtListPrice(8610001, 1, 700)}};
     return lists;

@@ -41,9 +41,13 @@ std::vector<uint8_t> SaleGroupsPacket(const std::vector<SaleGroupSpec>& groups) 
     return GamePacket(588, body);
 }
 
-std::vector<uint8_t> SampleSaleGroupsPacket() {
-    return SaleGroupsPacket({{9650071, 3, "Spring box", {{8110001, 30, 0}, {8010001, 7, 0}}, 0, kSampleSpringBoxPrice},
-                             {9650072, 0, "Winter box", {{8610001, 1, 0}}, 0, 2000}});
+const std::vector<SaleGroupSpec>& SampleSaleGroups() {
+    static const std::vector<SaleGroupSpec> groups = {
+        {9650071, 3, "Spring box", {{8110001, 30, 0}, {8010001, 7, 0}}, 0, kSampleSpringBoxPrice},
+        {9650072, 0, "Winter box", {{8610001, 1, 0}}, 0, 2000}};
+    return groups;
 }
+
+std::vector<uint8_t> SampleSaleGroupsPacket() { return SaleGroupsPacket(SampleSaleGroups()); }
 
 }  // namespace fixture

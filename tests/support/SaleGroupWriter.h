@@ -21,8 +21,9 @@ struct SaleGroupSpec {
 // The message with the groups in order; contents take the entries after all the groups. At most
 // 70 entries are written, the rest stay empty.
 std::vector<uint8_t> SaleGroupsPacket(const std::vector<SaleGroupSpec>& groups);
-// The local field server's two sale groups: one in stock with two contents, one sold out; and
-// the price of the first, the spring box.
+// The local field server's two sale groups: one in stock with two contents, one sold out; the
+// message that carries them; and the price of the first, the spring box.
+const std::vector<SaleGroupSpec>& SampleSaleGroups();
 std::vector<uint8_t> SampleSaleGroupsPacket();
 constexpr int32_t kSampleSpringBoxPrice = 3000;
 

@@ -145,11 +145,11 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
         items.items.cat14.Append(MakeItem<ItemRec8910000>(kSampleLookCoupon, u"Look coupon"));
         items.items.cat14.Append(MakeItem<ItemRec8910000>(kSampleElderToken, u"Elder's token"));
         items.items.cat11.Append(MakeItem<ItemRec8800000>(kSampleElderTonic, u"Elder's tonic"));
-        items.items.cat27.Append(MakeItem<ItemRec7530001>(7530001, u"Keepsake"));
         // The interaction window's samples: a guard and a blade of ranks and levels the
         // transfer window compares, the grade stone that opens the enhancement window, a
-        // level and a tier stone of the transfer window, and its transfer stone.
-        auto guard = MakeItem<ItemRec8110000>(8110001, u"Iron guard");
+        // level and a tier stone of the transfer window, and its transfer stone. The guard is
+        // not the robe of the sword's set below, which the player wears: an id names one record.
+        auto guard = MakeItem<ItemRec8110000>(8110021, u"Iron guard");
         guard.b1 = 3;
         guard.level = 40;
         items.items.cat3.Append(guard);

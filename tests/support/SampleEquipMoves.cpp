@@ -53,7 +53,7 @@ int SampleEquipMoves::Add(int32_t itemId) {
     return -1;
 }
 
-std::vector<PropertyItem> SampleFirstPageItems() { return {{0, 8010001, 1, 3}, {1, 8110001, 4, 7}, {7, 8410005, 0, 0}}; }
+std::vector<PropertyItem> SampleFirstPageItems() { return {{0, 8010001, 1, 3}, {1, 8110021, 4, 7}, {7, 8410005, 0, 0}}; }
 
 void PutSampleFirstPageExtras(std::vector<uint8_t>& body) {
     PutSampleWornItems(body);

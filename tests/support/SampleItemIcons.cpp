@@ -431,7 +431,10 @@ struct IconPackSampleItemIcons {
 // The packs past the first two, each holding the kinds its name says.
 const std::vector<IconPackSampleItemIcons>& LaterPacksSampleItemIcons() {
     static const std::vector<IconPackSampleItemIcons> packs = {
-        {"DP_dress", {{8110001, 0x8890A0, SampleIconShape::Coat}, {8111003, 0x3050A8, SampleIconShape::Coat}}},
+        {"DP_dress",
+         {{8110001, 0x8890A0, SampleIconShape::Coat},
+          {8110021, 0x586070, SampleIconShape::Coat},
+          {8111003, 0x3050A8, SampleIconShape::Coat}}},
         {"DP_ring",
          {{8410005, 0xC87840, SampleIconShape::Ring},
           {7200001, 0xB89858, SampleIconShape::Ring},
