@@ -67,6 +67,7 @@
 #include "support/SampleItemUse.h"
 #include "support/SampleMessenger.h"
 #include "support/SampleMessengerActions.h"
+#include "support/SampleBlockList.h"
 #include "support/SampleGuild.h"
 #include "support/SampleMonsterFight.h"
 #include "support/SampleMonsterDictionary.h"
@@ -241,6 +242,8 @@ int main(int argc, char** argv) {
     fixture::SampleMessengerServer messenger(messengerPeer, cs.characters[0].name);
     // The messenger window's actions: letters to delete or answer, a master list, region rooms.
     fixture::SampleMessengerActions messengerActions(messengerPeer, cs.characters[0].name);
+    // The block list: the names the player blocks, kept, listed and taken off again.
+    fixture::SampleBlockListServer blockList(messengerPeer);
     // The player's guild: its status and directory at the messenger login, its members, join
     // requests and benefit purchase log when the guild window asks.
     fixture::SampleGuildServer guild(messengerPeer, cs.characters[0].name);
@@ -594,6 +597,7 @@ int main(int argc, char** argv) {
         // with 632, result 1), so the letter goes on to the messenger.
         for (const std::string& line : messenger.Serve()) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : messengerActions.Serve()) std::printf("local_servers: %s\n", line.c_str());
+        for (const std::string& line : blockList.Serve()) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : guild.Serve()) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : guild.ServeField(field)) std::printf("local_servers: %s\n", line.c_str());
         for (; nameChecksSeen < requests.size(); ++nameChecksSeen) {

@@ -75,6 +75,15 @@ SampleMessengerServer::SampleMessengerServer(LoopbackMessengerPeer& peer, std::s
     : m_peer(peer), m_ownName(std::move(ownName)) {
     m_peer.SetReplies(3600, {SampleFriendList()});
     m_peer.SetReplies(3214, {SampleRoomList()});
+    // The room's new settings (3216: the limit at 4, the password at 8, the title at 12): taken
+    // (3217, result 0) for a limit a room allows, 2 to 10; any other is refused (result 1).
+    m_peer.SetAnswer(3216, [](const PeerBytes& asked) -> std::vector<PeerBytes> {
+        if (asked.size() != 76) return {};
+        const int32_t limit = Get32At(asked, 4);
+        PeerBytes result = MessengerRecord(3217, 8);
+        Put32At(result, 4, limit >= 2 && limit <= 10 ? 0 : 1);
+        return {result};
+    });
 }
 
 std::vector<std::string> SampleMessengerServer::Serve() {

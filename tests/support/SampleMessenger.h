@@ -1,7 +1,7 @@
 #pragma once
 // The local messenger server's sample community: three friends (two on a channel, one away),
-// one open chat room, the answers that let the client make or join a room and see its members,
-// and the letters it receives, logged.
+// one open chat room, the answers that let the client make or join a room, see its members and
+// change its settings, and the letters it receives, logged.
 #include <cstddef>
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 // The local messenger server's sample community with the client: the friend page lists the
 // sample friends, a room made through the options dialog is joined and shows its owner, and a
-// letter reaches the server once the field server knows its recipient.
+// letter reaches the server once the field server knows its recipient; the room's new settings are
+// taken for a limit a room allows and refused for another.
 #include "CommunitySession.h"
 #include "stage/MyStage.h"
 #include "support/SampleMessenger.h"
@@ -53,6 +54,33 @@ TEST_F(SampleMessenger, ARoomMadeInTheOptionsIsJoinedAndShowsItsOwner) {
     EXPECT_EQ(std::string(g_ChatRoom.szTitle), "Den");
     ASSERT_FALSE(m_lines.empty());
     EXPECT_EQ(m_lines.front(), "chat room made: 1");
+}
+
+TEST_F(SampleMessenger, TheRoomsNewSettingsAreTakenForALimitFromTwoToTenAndRefusedOtherwise) {
+    fixture::ScopedTextTables texts{fixture::NumberedTexts({1043024, 1043025}), {}};
+    ASSERT_TRUE(texts.Loaded());
+    fixture::SampleMessengerServer server(messenger, "Alder");
+    CGUIDialog* options = Window(71490, 0, 0, 400, 300);
+    StaticOf(options, 71492, u"6");
+    Box(options, 71493, u"", 10, 150);
+    Box(options, 71536, u"Den", 10, 180);
+    g_bChatRoomCreateMode = false;
+    // The dialog's OK for the current room, then a request whose limit no room has.
+    Bytes tooMany = Record(3216, 76);
+    Put32(tooMany, 4, 11);
+    const struct {
+        const char* what;
+        std::function<void()> send;
+        int text;
+    } asked[] = {
+        {"the dialog's limit of 6", [&] { ClickOn(ButtonOf(options, 71496, 60, 10)); }, 1043025},
+        {"a limit of 11", [&] { g_MessengerServer.SendRecord(tooMany.data(), 76); }, 1043024},
+    };
+    for (const auto& a : asked) {
+        g_MessageBoxDialog.SetVisible(false);
+        a.send();
+        EXPECT_TRUE(ServeUntil(server, [&] { return BoxSays(31102, a.text); })) << a.what;
+    }
 }
 
 TEST_F(SampleMessenger, ALetterReachesTheServerAfterItsRecipientIsKnown) {
