@@ -170,7 +170,8 @@ TEST_F(CardLighting, TheBoxNamesASocketStoneWithItsOptionAndAsksNothingOfAnUnkno
 TEST_F(CardLighting, APickedCellIsAskedAboutAndItsAnswerSendsTheBoxTheCellAndTheItem) {
     LoadSelectItems();
     UseFromInventory(4, kBoxItem);
-    // No rule fills the box for its item: the offer comes as a server would leave it.
+    // Nothing in the client fills the box for its item (no rule says what does): the test puts
+    // the offer in.
     g_aItemSelectEntries[0].nItemID = 8110001;
     g_aItemSelectEntries[2].nItemID = 8120007;
     SelectList().m_nSelected = 2;
