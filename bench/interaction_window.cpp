@@ -28,6 +28,7 @@
 #include "ui/GuiGameRules.h"
 #include "ui/ItemUseByWindowMode.h"
 #include "ui/SlotRenderWindowModes.h"
+#include "ui/events/items/ItemProcess.h"
 
 namespace {
 std::atomic<long> g_nAllocations{0};
@@ -136,13 +137,13 @@ void BM_InteractionWindowFrame(benchmark::State& state) {
     scene.Fill();
     scene.window.SetVisible(true);
     scene.Open(static_cast<int>(state.range(0)));
-    g_nWindowOptionChosen = 5;
+    g_ProductSelection.nOptionNumber = 5;
     for (auto _ : state) {
         display.Device().BeginScene();
         scene.window.OnRender();
         display.Device().EndScene();
     }
-    g_nWindowOptionChosen = 0;
+    g_ProductSelection = {};
     state.SetLabel(state.range(0) == 500040 ? "mode 500040, 10 slots and 6 texts (target <= 0.3 ms)"
                                             : "mode 500002, 10 slots and 6 texts (target <= 0.3 ms)");
 }

@@ -578,6 +578,18 @@ bool UseBook(const ItemRec8800000& rec, int cell) {
     return true;
 }
 
+// A selection-box item opens the box that offers its items; while the box is up a second one
+// does nothing. No rule fills the box's entries for the item, so they stay as they are.
+void OpenSelectBox(int32_t id, int cell) {
+    CGUIDialog* box = FindGameDialog(50526);
+    if (!box || box->m_bVisible) return;
+    box->CenterOnScreen(0, 0);
+    box->UpdateRects();
+    ShowFocused(box);
+    Remember(0, cell);
+    g_ItemUseRemembered.nSelectBoxItem = id;
+}
+
 // Step twenty-one: the items with the item table's cooldown flag.
 void UseCooldownItem(int32_t id, int cell) {
     if (CooldownPotion(id)) {
@@ -683,6 +695,7 @@ bool UseConsumableByRightClick(int cell) {
     if (type == 26) return UseType26(cell), false;
     if (ActAtOnce(id, cell)) return false;
     if (UseBook(*rec, cell)) return false;
+    if (In(id, 8856000, 8856999)) return OpenSelectBox(id, cell), false;
     if (rec->b4) UseCooldownItem(id, cell);
     return false;
 }

@@ -44,6 +44,9 @@ struct ItemUseRemembered {
     int32_t nValue = 0;
     // The slot and id chosen for window mode 500040.
     int32_t nMode500040Slot = -1, nMode500040Id = 0;
+    // The selection-box item the select box (dialog 50526) was opened for; its own field, as the
+    // other uses that keep an id may run while the box stays open.
+    int32_t nSelectBoxItem = -1;
 };
 extern ItemUseRemembered g_ItemUseRemembered;
 

@@ -81,16 +81,20 @@ void OptionPreview(int slotId) {
     const CGUISlot* s = Slot(slotId);
     if (!s) return;
     const int32_t option = s->m_nShownId;
-    // 800007 shows the plain look.
-    if (slotId == 800007) return DressPreview(0);
+    const int32_t number = slotId - 800001;
+    // 800007 shows the plain look; it is chosen for the highlight alone.
+    if (slotId == 800007) {
+        g_ProductSelection.nOptionNumber = number;
+        return DressPreview(0);
+    }
     if (OptionFits(option)) {
         DressPreview(option);
-        g_ProductSelection = {1, option, 1};
+        g_ProductSelection = {1, option, 1, number};
         return;
     }
     DressPreview(0);
     if (option > 0) WhiteNotice(g_nProductToolID == 8849019 ? 1130060 : 1074159);
-    g_ProductSelection = {1, option, 3};
+    g_ProductSelection = {1, option, 3, number};
 }
 
 }  // namespace

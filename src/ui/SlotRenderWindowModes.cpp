@@ -23,6 +23,7 @@
 #include "ui/SlotMouse.h"
 #include "ui/SlotRender.h"
 #include "ui/SlotRenderWindowModes.h"
+#include "ui/events/items/ItemProcess.h"
 
 namespace mode_slots {
 
@@ -188,7 +189,7 @@ void OptionItem(CGUISlot& s, int mode) {
     }
     if (mode != 500040) return;
     const int option = s.m_nID - 800001;
-    if (g_nWindowOptionChosen == option)
+    if (g_ProductSelection.nOptionNumber == option)
         if (jSprite* select = slotdraw::SelectSprite()) select->DrawCenter(0, d.p.cx, d.p.cy);
     if (s.m_nID != 800007) return Icon(s.m_nShownId, d.p.cx, d.p.cy);
     // The last option explains itself in a box under the mouse while the mouse is on it.
@@ -241,4 +242,3 @@ void DrawWindowModeMarkSlot(CGUISlot& s) {
 
 void ResetWindowModeSlotWarning() { mode_slots::g_Warned = {}; }
 
-int32_t g_nWindowOptionChosen = 0;

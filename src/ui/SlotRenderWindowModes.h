@@ -27,8 +27,6 @@ void DrawWindowModeMarkSlot(CGUISlot& s);
 // The refusal of a worn-out item under window 500051 is told once per placing; a test or a new
 // session forgets the last placing told.
 void ResetWindowModeSlotWarning();
-// The option chosen in window 500040 (4, 5 or 6; 0 none); the window's buttons set it.
-extern int32_t g_nWindowOptionChosen;
 
 // The refinement window's state for its slots 70305 and 70306 (0, 1 or 2); its handlers set it.
 extern int32_t g_nRefinementWindowState;

@@ -19,6 +19,7 @@
 #include "ui/GameDialogs.h"
 #include "ui/RegistrationLocks.h"
 #include "ui/ItemProcessWindow.h"
+#include "ui/InvenGridState.h"
 #include "ui/events/items/ItemProcess.h"
 #include "ui/events/npc/ServicePanel.h"
 
@@ -43,7 +44,7 @@ protected:
     static void Reset() {
         g_nEventGauge = 0;
         g_nEventGauge2 = 0;
-        g_PanelItemRef = {};
+        g_PendingUseItem.Reset();
         g_HeldItem.Reset();
         g_ProductSelection = {};
         g_nItemProcessKind = 0;
@@ -393,13 +394,13 @@ TEST_F(ItemProcess, AConfirmationModeAsksItsQuestion) {
 
 TEST_F(ItemProcess, TheUpgradeModesAskForAKeptCatalystOrHandOverToTheService) {
     Open(500012);
-    g_PanelItemRef.nItemId = 8844017;
+    g_PendingUseItem.Set(8844017, 3, 5);
     Start();
     EXPECT_TRUE(fixture::MessageBoxShows(71096));
     EXPECT_EQ(fixture::MessageBoxText(), u"Use the catalyst?");
 
     fixture::ResetMessageBox();
-    g_PanelItemRef.nItemId = 8844018;
+    g_PendingUseItem.Set(8844018, 3, 5);
     Start();
     EXPECT_FALSE(fixture::MessageBoxShown());
     // The service starts itself: nothing goes out from the panel.
@@ -543,8 +544,7 @@ TEST_F(ItemProcess, TheEnhancementPaysByItsStoneOrAsksForTheKeptCatalyst) {
         Reset();
         Open(500009);
         g_MyInfoState.m_i64Money = c.money;
-        g_PanelItemRef.nItemId = c.kept;
-        g_PanelItemRef.bySlot = 5;
+        g_PendingUseItem.Set(c.kept, 3, 5);
         if (c.keptSlot >= 0) g_MyInfoState.m_aInven[2][c.keptSlot].nItemID = c.kept;
         Put(800001, c.stonePage, 2, c.stone);
         Put(800002, 1, 7, 8110500);
@@ -563,7 +563,7 @@ TEST_F(ItemProcess, TheEnhancementPaysByItsStoneOrAsksForTheKeptCatalyst) {
         Reset();
         Open(500009);
         g_MyInfoState.m_i64Money = c.money;
-        g_PanelItemRef.nItemId = c.kept;
+        g_PendingUseItem.Set(c.kept, 3, 5);
         Put(800001, c.stonePage, 2, c.stone);
         Put(800002, 1, 7, 8110500);
         Start();
@@ -643,7 +643,7 @@ TEST_F(ItemProcess, CancelRestoresTheCaptionsAndEmptiesTheSlotsOfTheMode) {
     // The enhancement takes back its hint only while no catalyst is kept, and drops the held item.
     for (int32_t kept : {8844018, -1}) {
         Open(500009);
-        g_PanelItemRef.nItemId = kept;
+        g_PendingUseItem.Set(kept, 3, 5);
         g_HeldItem.Set(8710001, 2, 0);
         g_Dialog800000.GetStatic(800013)->SetText(u"changed");
         Cancel();

@@ -8,6 +8,7 @@
 #include "core/QuitFlag.h"
 #include "features/CQuestRuntimePanel.h"
 #include "features/CWedding.h"
+#include "gui/CGUIInvenListBox.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
 #include "gui/MessageBox.h"
@@ -15,6 +16,8 @@
 #include "scenes/CharSelectScreenRules.h"
 #include "scenes/MyCharSelect.h"
 #include "support/MessageBoxProbe.h"
+#include "support/SampleInventory.h"
+#include "support/StageKeyItems.h"
 #include "support/SampleElderTrades.h"
 #include "support/SampleWorld.h"
 #include "support/ScriptWriter.h"
@@ -29,6 +32,7 @@
 #include "ui/CWindowMode.h"
 #include "ui/GameDialogs.h"
 #include "ui/GuiUtilities.h"
+#include "ui/InvenGridState.h"
 #include "ui/events/npc/ExchangeCount.h"
 #include "ui/events/npc/ServicePanel.h"
 #include "ui/events/WarpAnswers.h"
@@ -54,6 +58,7 @@ protected:
     }
     void TearDown() override {
         Reset();
+        keyfix::UnloadItemRows();
         DestroyGameDialogs();
         NpcButtons::TearDown();
     }
@@ -63,7 +68,7 @@ protected:
         g_nPanelProcessKind = 0;
         g_nExchangeItemId = 0;
         g_nExchangeWindowMode = 0;
-        g_PanelItemRef = {};
+        g_PendingUseItem.Reset();
         g_szServerNameText[0] = 0;
         g_bGameExit = false;
         fixture::ResetMessageBox();
@@ -120,7 +125,9 @@ protected:
                                      {1140080, "Anniversary"},
                                      {1140180, "%s: %.1f%%"},
                                      {1080099, "Tempering"},
-                                     {300006, "Fee 500"}},
+                                     {300006, "Fee 500"},
+                                     {1080009, "The catalyst keeps the item."},
+                                     {1110023, "Place the item."}},
                                     {}};
 };
 
@@ -138,6 +145,26 @@ TEST_F(NpcServices, TheFiveItemAnswerNeedsAllFive) {
     EXPECT_EQ(GetActiveWindowMode(), 500034);
     EXPECT_EQ(std::u16string(g_Dialog800000.GetStatic(800008)->m_szText), u"Anniversary");
     EXPECT_EQ(SlotsShown(), 1);
+}
+
+// A catalyst used from the inventory waits for its box; the box's OK opens the panel, which
+// works on that catalyst: its hint names it.
+TEST_F(NpcServices, TheCatalystUsedFromTheInventoryIsTheItemThePanelWorksOn) {
+    keyfix::LoadItemRows({{8844015}});
+    g_MyInfoState.m_bLoaded = true;
+    Hold(3, 5, 8844015, 1);
+    {
+        fixture::ScopedInventoryWindow inv(11000, 0, 0);
+        inv.SelectTab(2);
+        CGUIInvenListBox* g = inv.Grid();
+        g->HandleMouse(516, g->m_rcBoundingBox.left + 5 * 37 + 18, g->m_rcBoundingBox.top + 18, 0, 0);
+    }
+    ASSERT_TRUE(fixture::MessageBoxShows(28033));
+    EXPECT_EQ(g_PendingUseItem.nItemID, 8844015);
+    EXPECT_EQ(g_PendingUseItem.nSlot, 5);
+    Click(g_MessageBoxDialog.GetControl(28034, GUI_CONTROL_BUTTON));
+    EXPECT_EQ(OpenMode(), 500011);
+    EXPECT_EQ(std::u16string(g_Dialog800000.GetStatic(800013)->m_szText), u"The catalyst keeps the item.");
 }
 
 TEST_F(NpcServices, TheFishDonationSendsFirstAndTheGaugesRefuse) {

@@ -10,6 +10,7 @@
 #include "support/ScopedCwd.h"
 #include "ui/GameLookups.h"
 #include "ui/ItemUseByWindowMode.h"
+#include "ui/events/GuiEventDispatch.h"
 #include "net/PacketRecords.h"
 
 namespace {
@@ -229,6 +230,35 @@ TEST_F(MainWindowDrop, OptionPreviewChoosesAFittingOptionAndRefusesTheOthers) {
     Drop(800004);
     EXPECT_EQ(g_ProductSelection.byKind, 3);
     EXPECT_EQ(Last(), Notice(1130060, 255, 255, 255, 1000));
+}
+
+// The pressed option slot is the chosen option the window highlights (its number, slot id -
+// 800001), whether or not its option fits; the plain look of 800007 is option 6 and leaves the
+// option taken before as it was.
+TEST_F(MainWindowDrop, ThePressedOptionSlotBecomesTheChosenOption) {
+    Open(500040);
+    g_nProductToolID = 8849020;
+    auto r = fixture::MakeItem<ItemRec8610000>(8610002, u"Seal");
+    Items().items.cat8.Append(r);
+    LoadItems();
+    S(800005)->SetSlot(8610002, -1, -1);
+    S(800006)->SetSlot(9510001, -1, -1);
+    EXPECT_EQ(g_ProductSelection.nOptionNumber, 0);
+    const struct {
+        int slot, number, kind;
+        int32_t value;
+    } presses[] = {{800005, 4, 1, 8610002}, {800006, 5, 3, 9510001}, {800007, 6, 3, 9510001}, {800005, 4, 1, 8610002}};
+    for (const auto& p : presses) {
+        Drop(p.slot);
+        EXPECT_EQ(g_ProductSelection.nOptionNumber, p.number) << p.slot;
+        EXPECT_EQ(g_ProductSelection.byKind, p.kind) << p.slot;
+        EXPECT_EQ(g_ProductSelection.nValue, p.value) << p.slot;
+    }
+    // While the window is busy a press chooses nothing.
+    g_bServicePanelBusy = 1;
+    Drop(800006);
+    g_bServicePanelBusy = 0;
+    EXPECT_EQ(g_ProductSelection.nOptionNumber, 4);
 }
 
 TEST_F(MainWindowDrop, OptionPreviewDressesThePreviewCharacterInTheWindowsLook) {

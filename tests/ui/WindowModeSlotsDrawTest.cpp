@@ -18,6 +18,7 @@
 #include "core/MousePosition.h"
 #include "ui/CWindowMode.h"
 #include "ui/SlotRenderWindowModes.h"
+#include "ui/events/items/ItemProcess.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
         g_MyInfoState.m_bLoaded = true;
         g_SystemMsg = CSystemMsg();
         g_HeldItem.Reset();
-        g_nWindowOptionChosen = 0;
+        g_ProductSelection = {};
         ResetWindowModeSlotWarning();
         g_mapItemIcon.clear();
         for (int32_t id : {8800101, 8980105, 8980107, 8980108, 8010011, 8510011, 8800601})
@@ -45,7 +46,7 @@ protected:
         g_WindowModeList.clear();
         g_mapItemIcon.clear();
         g_HeldItem.Reset();
-        g_nWindowOptionChosen = 0;
+        g_ProductSelection = {};
         g_nMouseX = g_nMouseY = 0;
         g_nRefinementWindowState = 0;
         ResetWindowModeSlotWarning();
@@ -133,7 +134,7 @@ TEST_F(WindowModeSlotsDraw, TheChosenOptionHighlightsOnlyItsSlot) {
     CGUIDialog* d = Window(800000, 800001, 7);
     for (int i = 1; i <= 5; ++i) d->GetSlot(800001 + i)->SetSlot(8800101, -1, -1);
     Open(500040);
-    g_nWindowOptionChosen = 5;
+    g_ProductSelection.nOptionNumber = 5;
     RenderFrame();
     for (int i = 1; i <= 6; ++i) {
         const bool highlighted = Px(200 + 40 * i + 2, 102) == kRed565;
@@ -142,7 +143,7 @@ TEST_F(WindowModeSlotsDraw, TheChosenOptionHighlightsOnlyItsSlot) {
     EXPECT_TRUE(IconAt(5)) << "the option's own item over the highlight";
     // The last option's box shows only while the mouse is on its slot, 30 pixels lower.
     auto boxBelow = [&](int mx, int my) { return Lit(mx, my + 30, mx + 60, my + 60, kBlack) < 60 * 30; };
-    g_nWindowOptionChosen = 6;
+    g_ProductSelection.nOptionNumber = 6;
     g_nMouseX = 600, g_nMouseY = 400;
     RenderFrame();
     EXPECT_FALSE(boxBelow(600, 400));

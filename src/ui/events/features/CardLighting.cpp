@@ -15,12 +15,12 @@
 #include "stage/MyStageChoiceWindow.h"
 #include "tables/StringTbl.h"
 #include "ui/ItemSelectEntries.h"
+#include "ui/ItemUseState.h"
 #include "ui/ToolTipOptions.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 
 CChoiceWindow*& g_pCardLightingChoice = g_MyStage.m_pChoiceWindow;
-int32_t g_nSelectBoxItemRef = -1;
 
 namespace {
 
@@ -91,7 +91,7 @@ void SendSelectBoxItem(CGUIControl*& control) {
         g_Log.Write("Select box answer without a picked entry: not sent");
     } else {
         SendFieldRequest(kSelectBoxItemRequest,
-                         {{12, 4, g_nSelectBoxItemRef}, {16, 4, cell}, {20, 4, g_aItemSelectEntries[cell].nItemID}});
+                         {{12, 4, g_ItemUseRemembered.nSelectBoxItem}, {16, 4, cell}, {20, 4, g_aItemSelectEntries[cell].nItemID}});
     }
     if (list) ClearSelection(*list);
     HideControlDialog(control);

@@ -10,8 +10,6 @@ class CChoiceWindow;
 // The stage's choice window while dialog 50501 is open (its value the chosen option, 0-3);
 // null while it is closed.
 extern CChoiceWindow*& g_pCardLightingChoice;
-// The selection-box item the box was opened for.
-extern int32_t g_nSelectBoxItemRef;
 
 constexpr uint16_t kCardLightingRequest = 581, kSelectBoxItemRequest = 751;
 

@@ -24,11 +24,14 @@ void ResetServiceRuns();
 // One frame of the panel's own runs (the per-frame update of the player state calls it).
 void StepServicePanelRuns();
 
-// What an item used in mode 500040 leaves for its Start: set, a kind byte and a value.
+// What an item used in mode 500040 leaves for its Start: set, a kind byte and a value; and the
+// number of the option slot last pressed (slot id - 800001: 4-6 are the ones the window
+// highlights), 0 for none.
 struct ProductSelection {
     uint8_t bSet = 0;
     int32_t nValue = 0;
     uint8_t byKind = 0;
+    int32_t nOptionNumber = 0;
 };
 extern ProductSelection g_ProductSelection;
 

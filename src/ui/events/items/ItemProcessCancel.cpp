@@ -13,6 +13,7 @@
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/items/ItemProcess.h"
 #include "ui/events/items/ItemProcessSteps.h"
+#include "ui/InvenGridState.h"
 #include "ui/events/npc/ServicePanel.h"
 
 namespace itemprocess {
@@ -36,7 +37,7 @@ void RestoreCaptions(CGUIDialog& panel, int mode) {
     default: break;
     }
     if (!(mode >= 500009 && mode <= 500013) && mode != 500061) return;
-    if (g_PanelItemRef.nItemId > 0) return;
+    if (g_PendingUseItem.nItemID > 0) return;
     int hint = 0;
     switch (mode) {
     case 500009:

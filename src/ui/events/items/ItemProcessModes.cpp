@@ -22,6 +22,7 @@
 #include "ui/events/items/ItemProcess.h"
 #include "ui/events/items/ItemProcessSteps.h"
 #include "ui/events/npc/NpcEventKit.h"
+#include "ui/InvenGridState.h"
 #include "ui/events/npc/ServicePanel.h"
 
 namespace itemprocess {
@@ -195,10 +196,10 @@ bool EnhancementCatalyst(int32_t id) {
 
 // A kept item (id 1 or more) that is no longer at its remembered place of tab 3.
 bool KeptItemMoved() {
-    const _ITEM_SLOT_REF& kept = g_PanelItemRef;
-    if (kept.nItemId < 1) return false;
-    if (kept.bySlot >= MyInfoState::kInvenSlots) return true;
-    return g_MyInfoState.m_aInven[2][kept.bySlot].nItemID != kept.nItemId;
+    const ItemRef& kept = g_PendingUseItem;
+    if (kept.nItemID < 1) return false;
+    if (kept.nSlot >= MyInfoState::kInvenSlots) return true;
+    return g_MyInfoState.m_aInven[2][kept.nSlot].nItemID != kept.nItemID;
 }
 
 // The target already at its highest step: its grade-limit record's maximum plus its own extra steps.
@@ -214,7 +215,7 @@ bool Present(const MainItem& m) { return m.filled && m.record && m.record->nItem
 // 500009: a stone of tab 2 raises the step of a tab-1 item; a kept catalyst asks first and pays
 // for the stone, without one the money pays its fee.
 void StartEnhancement(CGUIDialog& panel, int mode) {
-    const int32_t kept = g_PanelItemRef.nItemId;
+    const int32_t kept = g_PendingUseItem.nItemID;
     if (EnhancementCatalyst(kept)) return AskBox(1073142, 71096);
     if (KeptItemMoved()) return RefuseBox(1083002);
     const MainItem stone = MainSlot(panel), target = SlotItem(panel, kSecond);
@@ -326,7 +327,7 @@ bool AskToGoOn(int mode, CGUIDialog& panel) {
     // The upgrade service checks its own slots and costs and starts itself; no request of its
     // start is known to the client, so past the catalyst's question the start does nothing.
     case 500012:
-        if (g_PanelItemRef.nItemId == 8844031 || g_PanelItemRef.nItemId == 8844017) AskBox(1073142, 71096);
+        if (g_PendingUseItem.nItemID == 8844031 || g_PendingUseItem.nItemID == 8844017) AskBox(1073142, 71096);
         return true;
     case 500013: return true;
     default: return false;

@@ -20,12 +20,12 @@
 #include "ui/CommonUI.h"
 #include "ui/GameDialogs.h"
 #include "ui/InterfaceHelpers.h"
+#include "ui/InvenGridState.h"
 #include "ui/NpcDialog.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/WarpPoints.h"
 #include "ui/events/npc/NpcEventKit.h"
 
-_ITEM_SLOT_REF g_PanelItemRef;
 int32_t g_nPanelProcessKind = 0;
 int16_t g_nEventGauge2 = 0;
 jSprite* g_pRareBoxSlotSprite = nullptr;
@@ -184,7 +184,7 @@ bool Refused(int id, CGUIControl*& control) {
         RefuseBox(1080110);
         return true;
     }
-    if ((id >= 30018 && id <= 30025) || id == 49010 || id == 49042 || id == 49091) g_PanelItemRef = _ITEM_SLOT_REF{};
+    if ((id >= 30018 && id <= 30025) || id == 49010 || id == 49042 || id == 49091) g_PendingUseItem.Reset();
     if (Shown(70434) || Shown(70200)) {
         HideClickedDialog(control);
         NoticeLine(1010062, 255, 0, 0, 1600);
@@ -300,7 +300,7 @@ void OpenServicePanel(int id, CGUIControl*& control) {
     g_ProtectCharm.LoadResources();
     int mode = row->mode;
     if (id == 70683) {
-        const int32_t item = g_PanelItemRef.nItemId;
+        const int32_t item = g_PendingUseItem.nItemID;
         if (item < 8844111 || item > 8844115) return;
         mode = 500052 + (item - 8844111);
     }
@@ -310,7 +310,7 @@ void OpenServicePanel(int id, CGUIControl*& control) {
         title = item >= 8844024 && item <= 8844027 ? (item == 8844024 ? 1074079 : 1074060 + (item - 8844025)) : 1080103;
     }
     int line4 = 0;
-    if (id == 28034) line4 = g_PanelItemRef.nItemId == 8844015 || g_PanelItemRef.nItemId == 8844030 ? 1080009 : 1110023;
+    if (id == 28034) line4 = g_PendingUseItem.nItemID == 8844015 || g_PendingUseItem.nItemID == 8844030 ? 1080009 : 1110023;
     if (id == 49042) line4 = 300006;
     if (id == 30019 || id == 30020 || id == 30021) {
         if (CGUIDialog* bar = FindGameDialog(kEnchantBar)) {

@@ -6,12 +6,6 @@
 class CGUIControl;
 class jSprite;
 
-// A reference to an item being worked on: id -1, page and slot 255 when none.
-struct _ITEM_SLOT_REF {
-    int32_t nItemId = -1;
-    uint8_t byPage = 255, bySlot = 255;
-};
-extern _ITEM_SLOT_REF g_PanelItemRef;
 // The process kind the panel's start button sends (answers 49275-49279 set 500-504).
 extern int32_t g_nPanelProcessKind;
 // The second event gauge (tenths of a percent), beside g_nEventGauge.
