@@ -18,6 +18,7 @@
 #include "support/HeadlessRun.h"
 #include "support/SampleDataCache.h"
 #include "support/SampleLocalServers.h"
+#include "support/SampleWorld.h"
 
 namespace {
 
@@ -26,17 +27,20 @@ using fixture::LocalServersBinary;
 using fixture::LocalServersProcess;
 
 // The sample character enters at (600, 640) on the 2,048-pixel map, some 500 pixels right of
-// the view's left edge, its feet on the ground line at the screen's row 640. The band holds it
+// the view's left edge, its feet on the ground line where the view shows it. The band holds it
 // and the sky beside it; the second player walks from world x 640 east, right of the figure's box.
 constexpr int kBandX = 432, kBandY = 300, kBandW = 160, kBandH = 400;
+constexpr int kGroundInBand = fixture::kSampleFieldGroundScreenY - kBandY;
 // The figure's box in the band (screen x 492-523, the hundred rows above the ground), and a
 // column of bare sky left of it.
-constexpr int kBoxX0 = 60, kBoxX1 = 92, kBoxY0 = 240, kBoxY1 = 340, kSkyX = 8;
+constexpr int kBoxX0 = 60, kBoxX1 = 92, kBoxY0 = kGroundInBand - 100, kBoxY1 = kGroundInBand, kSkyX = 8;
+// The figure's face, 43 rows above its feet.
+constexpr int kFaceX = 509, kFaceY = fixture::kSampleFieldGroundScreenY - 43;
 
 std::string LocalRunScript() {
     std::string s = fixture::EnterWorldScript();
     // In the world: the figure's face where it entered, once the quests of the entry are set.
-    s += "log \"SetQuest End\" move 1 1\npixel 509 597 947963 dump last " + std::to_string(kBandX) + " " + std::to_string(kBandY) + " " + std::to_string(kBandW) +
+    s += "log \"SetQuest End\" move 1 1\n" + fixture::PixelTrigger(kFaceX, kFaceY, 0x947963) + "dump last " + std::to_string(kBandX) + " " + std::to_string(kBandY) + " " + std::to_string(kBandW) +
          " " + std::to_string(kBandH) + "\n";
     return s;
 }

@@ -28,7 +28,8 @@ constexpr int kIconX = 112 + 590, kIconY = 84 + 140;
 std::string Script() {
     std::string s = fixture::EnterWorldScript();
     // In the world, in the portal: Down (VK 40, DirectInput 0xD0) held a moment.
-    s += "pixel 511 612 c63031 dump field\n";  // the player's shirt in the portal, the fade over
+    // The player's shirt in the portal, 28 rows above the ground: the fade is over.
+    s += fixture::PixelTrigger(511, fixture::kSampleFieldGroundScreenY - 28, 0xC63031) + "dump field\n";
     s += "+1 hold 40 208\n";
     s += "+20 release 40 208\n";
     s += "pixel 700 220 e7b631 dump mall\n";  // the shop's gold button

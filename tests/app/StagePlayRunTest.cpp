@@ -21,6 +21,7 @@
 #include "platform/ImageFile.h"
 #include "support/HeadlessRun.h"
 #include "support/SampleClientRun.h"
+#include "support/SampleWorld.h"
 
 namespace {
 
@@ -31,29 +32,34 @@ using namespace std::chrono_literals;
 // the screen's left) while it walks there, so the screen shows its steps.
 constexpr int16_t kEnterX = 1700, kEnterY = 640;
 constexpr int kViewLeft = 2048 - 1024;
-constexpr int kBandX = 384, kBandY = 440, kBandW = 640, kBandH = 240;
+// The band the dumps keep: from 200 rows above the ground to the top of the HP gauge under the
+// name, whose red would count as the figure's, and short of the screen's last 40 columns, where
+// the interface's own red marks stand over the world.
+constexpr int kBandX = 384, kBandY = fixture::kSampleFieldGroundScreenY - 200, kBandW = 600, kBandH = 240;
 // Where the player enters within the band.
 constexpr int kEnterBandX = kEnterX - kViewLeft - kBandX;
 constexpr int kJumpDumps = 24;
 // The floor's stretch around where the walk ends, the figure and its name under it.
-constexpr int kStillX = kEnterX - kViewLeft - 60, kStillY = 560, kStillW = 220, kStillH = 110;
+constexpr int kStillX = kEnterX - kViewLeft - 60, kStillY = fixture::kSampleFieldGroundScreenY - 80, kStillW = 220, kStillH = 110;
+// The shirt where the player enters, 26 rows above the ground.
+constexpr int kShirtY = fixture::kSampleFieldGroundScreenY - 26;
 
 std::string Script() {
     std::string s = fixture::EnterWorldScript();
     const std::string band = " " + std::to_string(kBandX) + " " + std::to_string(kBandY) + " " +
                              std::to_string(kBandW) + " " + std::to_string(kBandH) + "\n";
-    // In the world: standing, then Right (VK 39, DirectInput 0xCD) held for 1200 ms. The game
-    // steps by the clock, a pixel a 25 ms step at the sample character's speed, so a time held
-    // walks about the same whatever the frame rate (some 48 px; fewer where a loaded machine
-    // stalls a pass past the second its pacing drops); it is let go on the frame that was
-    // kept, so that a slow frame after it adds no steps. The player stays well away from the
-    // portal at the map's end and inside the view's right-edge stretch.
+    // In the world: standing, then Right (VK 39, DirectInput 0xCD) held for 300 ms. The game
+    // steps by the clock, so a time held walks about the same whatever the frame rate (fewer
+    // steps where a loaded machine stalls a pass past the second its pacing drops); it is let go
+    // on the frame that was kept, so that a slow frame after it adds no steps. Held longer, the
+    // player would reach the map's east wall: it stays well away from the portal there and
+    // inside the view's right-edge stretch.
     // Standing: the shirt where the player enters, once the world's fade-in is over (the stage
     // reads the keys from then on).
     s += "log \"Stage FadeIn End\" move 1 1\n";
-    s += "pixel " + std::to_string(kEnterX - kViewLeft) + " 614 c63031 dump standing" + band;
+    s += fixture::PixelTrigger(kEnterX - kViewLeft, kShirtY, 0xC63031) + "dump standing" + band;
     s += "+1 hold 39 205\n";
-    s += "+1200ms dump walked" + band;
+    s += "+300ms dump walked" + band;
     s += "+0 release 39 205\n";
     // Stopped: two frames in a row show the stretch the walk ends in alike (each frame shown
     // follows a game step, and a step of the walk moves the figure); the portal's swirl at the

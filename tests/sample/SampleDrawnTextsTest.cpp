@@ -34,26 +34,26 @@ struct DrawnTextsScreen {
 // The emote list stands where the client builds it, right of the quick emote window's width
 // from x 280: a mark in its title band left of its title.
 const fixture::WindowMark kEmoteListMarkSampleDrawnTexts = {fixture::kEmoteListBuiltLeft + 107, fixture::kEmoteListBuiltTop + 11,
-                                                            0x2C4060, 0x295584, {}};
+                                                            0x2C4060, 0x426184, {}};
 
 const std::map<std::string, fixture::WindowMark>& OwnMarksSampleDrawnTexts() {
     static const std::map<std::string, fixture::WindowMark> marks = {
-        {"menu_titles", {451, 156, 0x2C4060, 0x315584, {}}},
-        {"menu_guilds", {424, 206, 0x2C4060, 0x315984, {}}},
+        {"menu_titles", {451, 156, 0x2C4060, 0x4A698C, {}}},
+        {"menu_guilds", {424, 206, 0x2C4060, 0x4A698C, {}}},
         {"menu_own_shop", fixture::TextMark("You cannot sell here.")},
         {"menu_emotes", kEmoteListMarkSampleDrawnTexts},
         {"menu_mini_games", fixture::TextMark("Five in a row")},
-        {"menu_monsters", {401, 197, 0x2C4060, 0x315984, {}}},
+        {"menu_monsters", {401, 197, 0x2C4060, 0x4A698C, {}}},
         {"menu_album", fixture::TextMark("40:00")},
         {"menu_help", fixture::TextMark("This is not available yet")},
-        {"menu_world_map", {890, 560, 0x526D8C, 0x526D8C, {}}},
-        {"menu_keys", {150, 300, 0x182431, 0x425D84, {}}},
+        {"menu_world_map", {890, 560, 0x6B8294, 0x6B8294, {}}},
+        {"menu_keys", {150, 300, 0x182431, 0x526D8C, {}}},
         {"talk", fixture::TextMark("Go to the helper")},
         {"talk_auction", fixture::TextMark("All items")},
         {"revival", fixture::TextMark("Revive in the town")},
         // The default keys' other windows: the same marks as their menu entries', the exit key's
         // and the whisper key's boxes, and the mount key's refusal line.
-        {"key_guild", {424, 206, 0x2C4060, 0x315984, {}}},
+        {"key_guild", {424, 206, 0x2C4060, 0x4A698C, {}}},
         {"key_emotes", kEmoteListMarkSampleDrawnTexts},
         {"key_album", fixture::TextMark("40:00")},
         {"key_own_shop", fixture::TextMark("You cannot sell here.")},

@@ -10,6 +10,7 @@
 
 #include "support/HeadlessRun.h"
 #include "support/SampleLocalRun.h"
+#include "support/SampleWorld.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST(SampleGiftDollRun, TheDollLeavesItsIconAndTheCountdownEndsWhenItCanBeClicke
 // The icon over the player's head on the 1024 x 768 screen (the player stands where the entry
 // put it), and a pixel of its picture that shows only while it is grown under the mouse, which it
 // is only while it can be clicked.
-constexpr int kGiftIconX = 512, kGiftIconY = 585, kGrownIconY = 564;
+constexpr int kGiftIconX = 512, kGiftIconY = fixture::kSampleFieldGroundScreenY - 55, kGrownIconY = fixture::kSampleFieldGroundScreenY - 76;
 constexpr uint32_t kGiftIconRgb = 0xE74994;
 
 int GiftListAsks(const std::string& served) {

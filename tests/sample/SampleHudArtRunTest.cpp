@@ -47,7 +47,7 @@ std::string HudArtScript() {
     s += fixture::PixelTrigger(kBannerXHudArt, kBannerYHudArt, fixture::kMissionBannerRgb) + "dump opening\n";
     s += fixture::PixelTrigger(TitleInkXHudArt(), TitleInkYHudArt(), fixture::kMissionTitleRgb) + "dump banner\n";
     // Gone, the sky again; then past the second player's trade question (no).
-    s += "pixel 512 170 315584 move 1 1\ndrawn \"" + question + "\" dump world\n+1 move 560 737\n" + fixture::SettledTrigger("560 737") + "click 560 737\n";
+    s += "pixel 512 170 4a698c move 1 1\ndrawn \"" + question + "\" dump world\n+1 move 560 737\n" + fixture::SettledTrigger("560 737") + "click 560 737\n";
     s += "gone \"" + question + "\" move 1 1\n";
     s += fixture::WindowScript("book", fixture::HotKeyScript("81 16"), fixture::kSampleQuestsBand.Mark(), true);
     return s + "+0 dump last\n";

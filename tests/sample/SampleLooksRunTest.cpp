@@ -14,6 +14,7 @@
 #include "support/SampleLocalRun.h"
 #include "support/SampleSelectLooks.h"
 #include "support/MapLight.h"
+#include "support/SampleWorld.h"
 
 namespace {
 
@@ -38,12 +39,14 @@ constexpr int32_t kAmberEyesLooksRun = 9110002, kFairSkinLooksRun = 9000002;
 struct BoxLooksRun {
     int x0, y0, x1, y1;
 };
-constexpr BoxLooksRun kHeadLooksRun{440, 585, 490, 612}, kFigureLooksRun{440, 585, 490, 640};
+constexpr int kGroundLooksRun = fixture::kSampleFieldGroundScreenY;
+constexpr BoxLooksRun kHeadLooksRun{440, kGroundLooksRun - 55, 490, kGroundLooksRun - 28},
+    kFigureLooksRun{440, kGroundLooksRun - 55, 490, kGroundLooksRun};
 // The figure below the gift icon that floats over his head while gifts wait for him (its lowest
-// row is y 597 wherever he stands, as it follows him). Over the head it hides a part of his face
+// row is 43 above the ground wherever he stands, as it follows him). Over the head it hides a part of his face
 // and of the elder's behind him that depends on where the walk stopped; below it, his face and
 // arms are in the open, and the elder's face stands higher.
-constexpr BoxLooksRun kBelowTheGiftLooksRun{440, 598, 490, 640};
+constexpr BoxLooksRun kBelowTheGiftLooksRun{440, kGroundLooksRun - 42, 490, kGroundLooksRun};
 // The window's preview figure, drawn in its own colours.
 constexpr BoxLooksRun kPreviewLooksRun{380, 370, 460, 450};
 

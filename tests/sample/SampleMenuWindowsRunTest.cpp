@@ -37,6 +37,7 @@
 #include "support/SampleStageSprites.h"
 #include "support/SampleWorldMapArt.h"
 #include "support/SampleWindowArt.h"
+#include "support/SampleWorld.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ constexpr uint32_t kMenuWindowsBandRgb = 0x2C4060;
 // The emote list stands where the client builds it, right of the quick emote window's width
 // from x 280; the sky shows at its band's mark while it is not up.
 constexpr int kEmoteListLeftMenuWindowsRun = fixture::kEmoteListBuiltLeft, kEmoteListTopMenuWindowsRun = fixture::kEmoteListBuiltTop;
-constexpr uint32_t kEmoteListWorldRgbMenuWindowsRun = 0x315584;
+constexpr uint32_t kEmoteListWorldRgbMenuWindowsRun = 0x426184;
 // A point of the emote list, from its top left corner.
 std::string EmoteAtMenuWindowsRun(int x, int y) {
     return std::to_string(kEmoteListLeftMenuWindowsRun + x) + " " + std::to_string(kEmoteListTopMenuWindowsRun + y);
@@ -66,14 +67,14 @@ std::string EmoteAtMenuWindowsRun(int x, int y) {
 
 const std::vector<MenuWindow>& MenuWindows() {
     static const std::vector<MenuWindow> windows = {
-        {"titles", 811, 4, 330, 144, 365, 0x315584, 673, 166},
-        {"guild", 857, 1, 287, 194, 450, 0x315984, 715, 209},
+        {"titles", 811, 4, 330, 144, 365, 0x4A698C, 673, 166},
+        {"guild", 857, 1, 287, 194, 450, 0x4A698C, 715, 209},
         {"emotes", 857, 3, kEmoteListLeftMenuWindowsRun, kEmoteListTopMenuWindowsRun, fixture::kEmoteListW, kEmoteListWorldRgbMenuWindowsRun,
          kEmoteListLeftMenuWindowsRun + fixture::kEmoteListW - 30 + fixture::kCloseButtonSide / 2,
          kEmoteListTopMenuWindowsRun + 7 + fixture::kCloseButtonSide / 2},
-        {"monsters", 903, 0, 252, 184, 520, 0x315984, 750, 199},
+        {"monsters", 903, 0, 252, 184, 520, 0x4A698C, 750, 199},
         // The album, centred on the screen, shows the cards the field server sent on entry.
-        {"album", 903, 1, 117, 97, fixture::kAlbumArtW, 0x295584, 880, 215},
+        {"album", 903, 1, 117, 97, fixture::kAlbumArtW, 0x426184, 880, 215},
     };
     return windows;
 }
@@ -90,7 +91,7 @@ std::string BandStillMenuWindowsRun(const MenuWindow& m) {
 // The world map's labels show once the panel is open and its marks' cycle is in its second
 // half; Windy Hill's dot is the mark of that (the current map's ring pulses over the meadow's).
 constexpr int kWindyHillDotX = fixture::kWorldMapArtLeft + 351 + 6, kWindyHillDotY = fixture::kWorldMapArtTop + 29 + 8;
-constexpr uint32_t kWindyHillDotRgb = 0xE04030, kWindyHillSkyRgb = 0x315984;
+constexpr uint32_t kWindyHillDotRgb = 0xE04030, kWindyHillSkyRgb = 0x4A6D8C;
 
 // The whole-world view the right button switches the open world map to: a point of the
 // frontier's region (region 7) on it, where the mouse stays; the left edge of that region's
@@ -169,7 +170,7 @@ std::string KeysScriptMenuWindowsRun() {
 // left of the title, and what the world shows there while the menu is not up.
 constexpr int kGameMenuLeft = 1024 / 2 - fixture::kGameMenuW / 2, kGameMenuTop = 768 / 2 - fixture::kGameMenuH / 2 - 50;
 constexpr int kGameMenuMarkX = kGameMenuLeft + 50, kGameMenuMarkY = kGameMenuTop + 12;
-constexpr uint32_t kGameMenuWorldRgb = 0x315584;
+constexpr uint32_t kGameMenuWorldRgb = 0x4A698C;
 // The help box's text as its box draws it: the full stop falls on a line of its own.
 constexpr const char* kGameMenuHelpText = "This is not available yet";
 
@@ -207,7 +208,9 @@ constexpr uint32_t kWornMarkRgb = 0xB58221;
 constexpr char kEmoteShortcutMenuWindowsRun[] = "boohoo";
 // Where the sob stands over the player, under the map's light, and what the world shows there
 // once it is gone.
-constexpr char kEmoteSobLitMenuWindowsRun[] = "39618c", kEmoteGoneMenuWindowsRun[] = "52718c";
+constexpr char kEmoteSobLitMenuWindowsRun[] = "39618c", kEmoteGoneMenuWindowsRun[] = "6b7d8c";
+// The emote's face over the player (entered at 600, facing west), 79 rows above the ground.
+const std::string kEmoteSpotMenuWindowsRun = "452 " + std::to_string(fixture::kSampleFieldGroundScreenY - 79);
 
 std::string EmoteShortcutScriptMenuWindowsRun() {
     const std::string shortcut = kEmoteShortcutMenuWindowsRun;
@@ -223,8 +226,8 @@ std::string EmoteShortcutScriptMenuWindowsRun() {
 // Once the emote said before is gone (the client holds emotes back for a while after one), the
 // shortcut said in the chat shows its emote over the player.
 std::string EmoteShortcutSaidScriptMenuWindowsRun() {
-    return std::string("pixel 452 561 ") + kEmoteGoneMenuWindowsRun + " move 1 1\n" +
-           fixture::SayScript(kEmoteShortcutMenuWindowsRun) + "pixel 452 561 " + kEmoteSobLitMenuWindowsRun +
+    return std::string("pixel ") + kEmoteSpotMenuWindowsRun + " " + kEmoteGoneMenuWindowsRun + " move 1 1\n" +
+           fixture::SayScript(kEmoteShortcutMenuWindowsRun) + "pixel " + kEmoteSpotMenuWindowsRun + " " + kEmoteSobLitMenuWindowsRun +
            " move 1 1\n+2 dump emote_shortcut_said\n";
 }
 
@@ -291,7 +294,7 @@ std::string MenuWindowsScript() {
     t += BandStillMenuWindowsRun(MenuWindows()[2]) + "hold 27 1\n+100ms release 27 1\ngone \"heart\" move 1 1\n+2 dump emotes_gone\n";
     // Said, it stands over the player (entered at 600, facing west): its face's middle, under the
     // map's light.
-    t += fixture::SayScript("smile") + "pixel 452 561 9c7d21 move 1 1\n+2 dump emote_said\n";
+    t += fixture::SayScript("smile") + "pixel " + kEmoteSpotMenuWindowsRun + " 9c7d21 move 1 1\n+2 dump emote_said\n";
     t += EmoteShortcutSaidScriptMenuWindowsRun();
     t += EmoteDefaultScriptMenuWindowsRun();
     const std::string helpGone = "+10 hold 27 1\n+100ms release 27 1\ngone \"" + std::string(kGameMenuHelpText) + "\" move 1 1\n";
@@ -461,7 +464,7 @@ void ExpectEmoteShortcutMenuWindowsRun(const fixture::SampleLocalRunResult& run,
     EXPECT_NE(run.served.find(got), std::string::npos) << run.served;
     plat::image::Bitmap said;
     ASSERT_TRUE(fixture::ReadPng(run.dumps / "emote_shortcut_said.png", said));
-    EXPECT_GT(fixture::LitSpotOf(said, sob.rgb, light, 400, 500, 620, 640).pixels, 100) << "the shortcut's emote over the player";
+    EXPECT_GT(fixture::LitSpotOf(said, sob.rgb, light, 400, fixture::kSampleFieldGroundScreenY - 140, 620, fixture::kSampleFieldGroundScreenY).pixels, 100) << "the shortcut's emote over the player";
 }
 
 // Default's question is drawn with its own text; its OK leaves the list with its emotes and
@@ -614,8 +617,8 @@ TEST(SampleMenuWindowsRun, EachWindowOfTheMenusAndTheWorldMapOpensTitledAndClose
     const int light = fixture::MapLightOf(before, {fixture::kSampleTildaDressRgb, fixture::kSampleElderRobeRgb,
                                                    fixture::kSamplePedlarCoatRgb, fixture::kSamplePedlarPackRgb});
     const uint32_t smile = fixture::SampleEmotePages()[0][0].rgb;
-    EXPECT_LT(fixture::LitSpotOf(before, smile, light, 400, 500, 620, 640).pixels, 20) << "no emote before";
-    EXPECT_GT(fixture::LitSpotOf(said, smile, light, 400, 500, 620, 640).pixels, 100) << "the emote over the player";
+    EXPECT_LT(fixture::LitSpotOf(before, smile, light, 400, fixture::kSampleFieldGroundScreenY - 140, 620, fixture::kSampleFieldGroundScreenY).pixels, 20) << "no emote before";
+    EXPECT_GT(fixture::LitSpotOf(said, smile, light, 400, fixture::kSampleFieldGroundScreenY - 140, 620, fixture::kSampleFieldGroundScreenY).pixels, 100) << "the emote over the player";
     ExpectEmoteShortcutMenuWindowsRun(run, light);
     CheckGameMenuMenuWindowsRun(run);
 }

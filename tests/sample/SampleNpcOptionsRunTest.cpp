@@ -19,6 +19,7 @@
 #include "support/SampleElderTrades.h"
 #include "support/SampleItemIcons.h"
 #include "support/SampleWindowArt.h"
+#include "support/SampleWorld.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ int CellColourNpcOptionsRun(const plat::image::Bitmap& bmp, int cell, int32_t id
 // frames.
 int HeadChangedNpcOptionsRun(const plat::image::Bitmap& a, const plat::image::Bitmap& b) {
     int n = 0;
-    for (int y = 585; y < 612; ++y)
+    for (int y = fixture::kSampleFieldGroundScreenY - 55; y < fixture::kSampleFieldGroundScreenY - 28; ++y)
         for (int x = 440; x < 490; ++x)
             if (!fixture::NearRgb(a.At(x, y) & 0xFFFFFF, b.At(x, y) & 0xFFFFFF)) ++n;
     return n;
@@ -112,7 +113,7 @@ TEST(SampleNpcOptionsRun, EachButtonOfTheEldersWindowsDoesWhatItSays) {
     // the notice goes with its button.
     s += OptionNpcOptionsRun("472 352") + "pixel 470 197 FFE0A0 move 1 1\n" + ClickNpcOptionsRun("711 495");
     s += "drawn \"Choose a dungeon.\" move 1 1\n+2 dump tower_enter\n" + ClickNpcOptionsRun(kBoxOkNpcOptionsRun);
-    s += "gone \"Choose a dungeon.\" move 1 1\npixel 470 197 315984 move 1 1\n+2 dump tower_after\n";
+    s += "gone \"Choose a dungeon.\" move 1 1\npixel 470 197 4a698c move 1 1\n+2 dump tower_after\n";
     // The appearance window: the silver hair (first of its hair list) tried on, the change asked and agreed to
     // and made with the one coupon the bag holds; then the first eyes of its eye list, refused
     // for want of coupons.
@@ -273,7 +274,7 @@ TEST(SampleNpcOptionsRun, TheDressedGuardTalksByTheKeyAndByAClick) {
     s += "+10 hold 32 57\n+100ms release 32 57\ndrawn \"" + speech + "\" move 1 1\n+2 dump key\n";
     s += EscapeNpcOptionsRun(400, 170, 300, 20) + "gone \"" + speech + "\" move 1 1\n+2 dump key_closed\n+2 dump key_after\n";
     // West a few steps (the view stays at the field's end), then his figure clicked.
-    s += fixture::WalkWestScript(fixture::AFewStepsWestOfTheDressedGuard()) + "+2 dump seen\n" + ClickNpcOptionsRun("676 610");
+    s += fixture::WalkWestScript(fixture::AFewStepsWestOfTheDressedGuard()) + "+2 dump seen\n" + ClickNpcOptionsRun("676 " + std::to_string(fixture::kSampleFieldGroundScreenY - 30));
     s += "drawn \"" + speech + "\" move 729 179\n+2 dump click\n" + fixture::SettledTrigger("729 179") + "click 729 179\n";
     s += "gone \"" + speech + "\" move 1 1\n+2 dump click_closed\n+2 dump click_after\n+0 dump last\n";
     fixture::SampleLocalRunResult run;

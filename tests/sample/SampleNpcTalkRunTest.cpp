@@ -55,9 +55,9 @@ const std::vector<TalkOption>& TalkOptions() {
         // Her exchange lists what her script offers, beside the bag.
         {"exchange", 442, 337, "drawn \"Maren's exchange\"", "Blue tonic", {"gone \"Maren's exchange\"", kBagGoneNpcTalkRun}, {300, 150, 636, 174}, 614, 165, "gone \"Maren's exchange\"", 1},
         // The Old Tower's entry draws its words in its pictures only.
-        {"tower", 472, 352, "pixel 470 197 FFE0A0", nullptr, {"pixel 470 197 315984"}, {262, 189, 762, 213}, 547, 557, "pixel 470 197 315984", 0},
+        {"tower", 472, 352, "pixel 470 197 FFE0A0", nullptr, {"pixel 470 197 4a698c"}, {262, 189, 762, 213}, 547, 557, "pixel 470 197 4a698c", 0},
         {"looks", 467, 367, "drawn \"Try a look on first.\"", "Try a look on first.", {"gone \"Try a look on first.\""}, {312, 139, 712, 163}, 693, 154, "gone \"Try a look on first.\"", 0},
-        {"parcel", 453, 382, "pixel 473 237 FFE0A0", nullptr, {"pixel 473 237 395d84", kBagGoneNpcTalkRun}, {352, 229, 672, 253}, 650, 244, "pixel 473 237 395d84", 1},
+        {"parcel", 453, 382, "pixel 473 237 FFE0A0", nullptr, {"pixel 473 237 4a6d8c", kBagGoneNpcTalkRun}, {352, 229, 672, 253}, 650, 244, "pixel 473 237 4a6d8c", 1},
         // The rewards' rows name their items.
         {"ranking", 462, 397, "drawn \"Short blade X 3\"", "Long blade X 1", {"gone \"Short blade X 3\""}, {250, 150, 680, 174}, 480, 726, "gone \"Short blade X 3\"", 0},
     };

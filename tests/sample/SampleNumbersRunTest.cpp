@@ -13,6 +13,7 @@
 #include "support/HeadlessRun.h"
 #include "support/SampleLocalRun.h"
 #include "support/SampleTradeTexts.h"
+#include "support/SampleWorld.h"
 
 namespace {
 
@@ -21,10 +22,12 @@ namespace {
 constexpr uint32_t kNumbersPlayer = 0x731C18, kNumbersHp = 0xC02828, kNumbersMp = 0x2850C0;
 constexpr int kNumbersBarsEnd = 82 + 173;
 constexpr int kEntryWorldX = 600, kHoldMs = 1500;
+// The figure's row: 30 above the ground.
+constexpr int kNumbersFigureY = fixture::kSampleFieldGroundScreenY - 30;
 
 std::string NumbersScript() {
     std::string s = fixture::EnterWorldScript();
-    s += "log \"SetQuest End\" move 1 1\npixel 511 610 731c18 dump entered\n";
+    s += "log \"SetQuest End\" move 1 1\n" + fixture::PixelTrigger(511, kNumbersFigureY, kNumbersPlayer) + "dump entered\n";
     // The second player's trade question, declined; then the bag and its purse.
     s += std::string("drawn \"") + fixture::kSampleTradeQuestionShown + "\" move 561 736\n" + fixture::SettledTrigger("561 736") + "click 561 736\n" + fixture::HotKeyScript("73 23");
     s += "drawn \"12,500\" dump bag\n+10 hold 27 1\n+100ms release 27 1\n";
@@ -73,7 +76,7 @@ TEST(SampleNumbersRun, PaceBarsNamesAndPurseAreAPlayers) {
     ASSERT_TRUE(fixture::ReadPng(run.dumps / "walked.png", walked));
     long sum = 0, n = 0;
     for (int x = 240; x < 520; ++x)
-        if (fixture::NearRgb(walked.At(x, 610), kNumbersPlayer)) sum += x, ++n;
+        if (fixture::NearRgb(walked.At(x, kNumbersFigureY), kNumbersPlayer)) sum += x, ++n;
     ASSERT_GT(n, 0) << "the player's figure after the walk";
     const double figure = static_cast<double>(sum) / static_cast<double>(n);
     const double perSecond = (kEntryWorldX - figure) * 1000.0 / kHoldMs;

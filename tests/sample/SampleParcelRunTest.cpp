@@ -75,7 +75,7 @@ std::string ParcelScript() {
     s += ClickParcelRun(kTake);
     // The pet page (its reset button back); Cancel then closes the window (the bag beside it stays).
     s += ClickParcelRun(kPetTab) + "pixel 496 464 425173 move 1 1\n+2 dump pet\n" + ClickParcelRun(kCancel);
-    s += "pixel 473 237 395d84 move 1 1\n+2 dump closed\n+10 dump last\n";
+    s += "pixel 473 237 4a6d8c move 1 1\n+2 dump closed\n+10 dump last\n";
     return s;
 }
 

@@ -21,6 +21,7 @@
 #include "support/SampleMenuWindowArt.h"
 #include "support/SampleScenery.h"
 #include "support/SampleWindowArt.h"
+#include "support/SampleWorld.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ namespace {
 // emote list stays where it was built, right of the quick emote window's width from x 280.
 constexpr int kQuickLeft = 200, kQuickTop = 120;
 constexpr int kListLeft = fixture::kEmoteListBuiltLeft, kListTop = fixture::kEmoteListBuiltTop;
-constexpr uint32_t kQuickBandRgb = 0x2C4060, kQuickWorldRgb = 0x315584;
+constexpr uint32_t kQuickBandRgb = 0x2C4060, kQuickWorldRgb = 0x426184;
 
 struct QuickPoint {
     int x, y;
@@ -53,7 +54,7 @@ constexpr int kKeysLeft = 1024 / 2 - fixture::kKeyConfigW / 2, kKeysTop = 768 / 
 constexpr QuickPoint kKeysMark{kKeysLeft + fixture::kKeyConfigW - 50, kKeysTop + 13};
 constexpr char kKeysQuestion[] = "Save the key settings?";
 // Where the smile stands over the player (entered at 600, facing west), under the map's light.
-constexpr QuickPoint kOverPlayer{452, 561};
+constexpr QuickPoint kOverPlayer{452, fixture::kSampleFieldGroundScreenY - 79};
 
 std::string ClickQuick(const QuickPoint& p) { return "+10 move " + p.At() + "\n+10 click " + p.At() + "\n"; }
 std::string EscapeQuick() { return "+10 hold 27 1\n+100ms release 27 1\n"; }
@@ -175,8 +176,8 @@ TEST(SampleQuickEmotesRun, TheQuickEmoteWindowKeepsAnEmoteThatF2SendsAndClosesEv
     const plat::image::Bitmap before = read("quick_before"), sent = read("quick_sent");
     const int light = fixture::MapLightOf(before, {fixture::kSampleTildaDressRgb, fixture::kSampleElderRobeRgb,
                                                    fixture::kSamplePedlarCoatRgb, fixture::kSamplePedlarPackRgb});
-    EXPECT_LT(fixture::LitSpotOf(before, smile.rgb, light, 400, 500, 620, 640).pixels, 20) << "no emote before";
-    EXPECT_GT(fixture::LitSpotOf(sent, smile.rgb, light, 400, 500, 620, 640).pixels, 100) << "F2's emote over the player";
+    EXPECT_LT(fixture::LitSpotOf(before, smile.rgb, light, 400, fixture::kSampleFieldGroundScreenY - 140, 620, fixture::kSampleFieldGroundScreenY).pixels, 20) << "no emote before";
+    EXPECT_GT(fixture::LitSpotOf(sent, smile.rgb, light, 400, fixture::kSampleFieldGroundScreenY - 140, 620, fixture::kSampleFieldGroundScreenY).pixels, 100) << "F2's emote over the player";
     EXPECT_NE(run.served.find("the second player got the emote (204) of player 1: emote " + std::to_string(smile.id)),
               std::string::npos)
         << run.served;

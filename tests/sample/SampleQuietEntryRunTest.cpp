@@ -9,6 +9,7 @@
 #include "support/HeadlessRun.h"
 #include "support/SampleLocalRun.h"
 #include "support/SampleTradeTexts.h"
+#include "support/SampleWorld.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST(SampleQuietEntryRun, NoEventCoversTheFirstFieldUntilThePlayerGoesOn) {
     const uint32_t sky = settled.At(150, 384);
     for (int x = 380; x <= 640; x += 20)
         EXPECT_TRUE(fixture::NearRgb(settled.At(x, 384), sky & 0xFFFFFF)) << "something covers the view's centre at x " << x;
-    EXPECT_TRUE(fixture::NearRgb(settled.At(511, 610), kQuietEntryPlayer)) << "the player is covered";
+    EXPECT_TRUE(fixture::NearRgb(settled.At(511, fixture::kSampleFieldGroundScreenY - 30), kQuietEntryPlayer)) << "the player is covered";
 
     const std::string& served = run.served;
     const size_t warp = served.find("warp to 1/2");

@@ -14,20 +14,27 @@
 #include "support/MapLight.h"
 #include "support/SampleDamageNumbers.h"
 #include "support/SampleLocalRun.h"
+#include "support/SampleWorld.h"
 
 namespace {
 
 constexpr uint32_t kSlimeRgb = 0xD03030;
-// Around the slime on the screen at the field's west end (the view stands still there, so its
-// place on the screen is its place on the map): its body, and over it where its hits' numbers
+// Around the slime on the screen at the field's west end (the view stands still there, its
+// left edge on the map's, its top the rows the camera lifts it by, so that its place on the
+// screen is its place on the map raised by those): its body, and over it where its hits' numbers
 // rise: from 32 above the hit's place (the server's, 40 above the slime's feet), 50 lower for a
 // hit at the same place as the one before (the killing blow after the first hit), drifting west
 // as they rise.
+constexpr int kViewRiseSlimeKill = 32 * fixture::kSampleFieldGroundRow - fixture::kSampleFieldGroundScreenY;
 struct AroundTheSlime {
     int x0, y0, x1, y1;
 };
-AroundTheSlime SlimeBody() { return {fixture::SampleMonster().x - 60, 560, fixture::SampleMonster().x + 40, 680}; }
-AroundTheSlime OverTheSlime() { return {fixture::SampleMonster().x - 120, 420, fixture::SampleMonster().x + 80, 660}; }
+AroundTheSlime SlimeBody() {
+    return {fixture::SampleMonster().x - 60, 560 - kViewRiseSlimeKill, fixture::SampleMonster().x + 40, 680 - kViewRiseSlimeKill};
+}
+AroundTheSlime OverTheSlime() {
+    return {fixture::SampleMonster().x - 120, 420 - kViewRiseSlimeKill, fixture::SampleMonster().x + 80, 660 - kViewRiseSlimeKill};
+}
 int LitPixels(const plat::image::Bitmap& bmp, uint32_t rgb, int light, const AroundTheSlime& a) {
     return fixture::LitSpotOf(bmp, rgb, light, a.x0, a.y0, a.x1, a.y1).pixels;
 }
@@ -60,10 +67,10 @@ std::string SwingUntilTheKill() {
 // slime; a body still faintly drawn over it shows more than 10 off in red and green). It is waited
 // for so, not on the time the strike's cooldown leaves after the kill, which a late answer of the
 // server shortens to nothing.
-constexpr uint32_t kSkyOverTheGroundRgb = 0x5A758C;
+constexpr uint32_t kSkyOverTheGroundRgb = 0x738294;
 std::string UntilTheSlimeIsGone() {
     const fixture::MonsterEntry m = fixture::SampleMonster();
-    return fixture::PixelTrigger(m.x, m.y - 15, kSkyOverTheGroundRgb);
+    return fixture::PixelTrigger(m.x, m.y - kViewRiseSlimeKill - 15, kSkyOverTheGroundRgb);
 }
 
 // The field's light (in hundredths) under which both the slime's body before the first swing and

@@ -106,7 +106,7 @@ std::string InTheWorldScript() {
     // before the banner, during it or after. Its "no" is clicked once it shows the pointer over it.
     const std::string line = kTradeQuestionLine;
     return EnterWorldScript() + "log \"SetQuest End\" move 1 1\nlog \"Stage FadeIn End\" move 1 1\n" +
-           PixelTrigger(511, 170, kMissionBannerRgb) + "move 1 2\npixel 511 170 315584 move 1 1\n" + "drawn \"" + line +
+           PixelTrigger(511, 170, kMissionBannerRgb) + "move 1 2\npixel 511 170 4a698c move 1 1\n" + "drawn \"" + line +
            "\" dump world\n+0 move 560 737\n" + PixelTrigger(542, 727, kQuestionNoPointedRgb) + "click 560 737\ngone \"" +
            line + "\" dump entered\n";
 }
@@ -183,7 +183,7 @@ int DressedGuardPixels(const plat::image::Bitmap& bmp, uint32_t rgb) {
     // His figure is 24 x 48 pixels, standing on the ground where he is placed; the view at the
     // field's east end shows the map's last 1,024 pixels. The map's light dims his pieces as it
     // dims the whole world: the light is the one his coat and helmet show under.
-    const int x = kDressedGuardXHeadlessRun - (kFieldWidthHeadlessRun - 1024), y = 640;
+    const int x = kDressedGuardXHeadlessRun - (kFieldWidthHeadlessRun - 1024), y = kSampleFieldGroundScreenY;
     const int x0 = x - 14, y0 = y - 50, x1 = x + 14, y1 = y + 2;
     const int light = MapLightOf(bmp, {kSampleGuardCoatRgb, kSampleGuardHelmetRgb}, x0, y0, x1, y1);
     return LitSpotOf(bmp, rgb, light, x0, y0, x1, y1).pixels;

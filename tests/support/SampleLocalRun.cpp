@@ -74,9 +74,9 @@ constexpr uint32_t kSampleBandRgb = 0x2C4060;
 
 // The bag's part lies between its title and its equipment-view tabs.
 
-const SampleWindowBand kSampleStatusBand{102, 42, 212, 64, 0x312842}, kSampleSkillsBand{142, 82, 388, 104, 0x295184},
-    kSampleBagBand{192, 62, 220, 84, 0x295184}, kSampleQuestsBand{242, 102, 300, 124, 0x295584},
-    kSampleFriendsBand{289, 197, 311, 219, 0x315984}, kSampleOptionsBand{214, 126, 300, 148, 0x315584};
+const SampleWindowBand kSampleStatusBand{102, 42, 212, 64, 0x312842}, kSampleSkillsBand{142, 82, 388, 104, 0x426184},
+    kSampleBagBand{192, 62, 220, 84, 0x426184}, kSampleQuestsBand{242, 102, 300, 124, 0x426184},
+    kSampleFriendsBand{289, 197, 311, 219, 0x4A698C}, kSampleOptionsBand{214, 126, 300, 148, 0x426184};
 
 WindowMark SampleWindowBand::Mark() const { return {(x0 + x1) / 2, (y0 + y1) / 2, kSampleBandRgb, worldRgb, {}}; }
 

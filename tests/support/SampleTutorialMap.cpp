@@ -82,7 +82,7 @@ std::vector<std::pair<std::string, std::string>> TutorialSpriteResourceRows() {
 
 bool WriteSampleTutorialGrid(const std::filesystem::path& root) {
     try {
-        WriteAll(root / "Data/Map/t1_s91.map", SampleGrid(kSampleTutorialColumns, 48, kSampleTutorialGroundY / 32));
+        WriteAll(root / "Data/Map/t1_s91.map", SampleGrid(kSampleTutorialColumns, kSampleTutorialRows, kSampleTutorialGroundY / 32));
     } catch (...) {
         return false;
     }

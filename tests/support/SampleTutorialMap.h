@@ -12,9 +12,10 @@
 namespace fixture {
 
 constexpr int16_t kSampleTutorialTheme = 1, kSampleTutorialStage = 91;
-// The ground's surface (row 44 of 48) and the map's width in cells.
+// The ground's surface (row 44), and the map's height and width in cells: five rows from the
+// ground to the map's bottom, as on the fields, so that the view shows the ground as high.
 constexpr int kSampleTutorialGroundY = 44 * 32;
-constexpr int kSampleTutorialColumns = 150;
+constexpr int kSampleTutorialRows = 49, kSampleTutorialColumns = 150;
 
 // The explanation's sprite and motion as the interface folder holds them.
 std::vector<uint8_t> SampleExplainSprite();

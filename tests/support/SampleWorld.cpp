@@ -96,7 +96,14 @@ int SampleGroundY(int theme, int stage) {
     if (theme == kSampleMallTheme && (stage == kSampleMallStage || stage == kSampleMallSecondStage))
         return kSampleMallGroundY;
     if (theme == kSampleTutorialTheme && stage == kSampleTutorialStage) return kSampleTutorialGroundY;
-    return 640;
+    return 32 * kSampleFieldGroundRow;
+}
+
+int SampleGroundScreenY(int theme, int stage) {
+    const bool mall = theme == kSampleMallTheme && (stage == kSampleMallStage || stage == kSampleMallSecondStage);
+    const bool tutorial = theme == kSampleTutorialTheme && stage == kSampleTutorialStage;
+    const int rows = mall ? kSampleMallRows : tutorial ? kSampleTutorialRows : kSampleFieldRows;
+    return GroundScreenYOf(SampleGroundY(theme, stage), rows);
 }
 
 bool IsSampleRunMap(int theme, int stage) {
@@ -107,8 +114,16 @@ bool IsSampleRunMap(int theme, int stage) {
            (theme == kSampleWarTheme && stage == kSampleWarStage);
 }
 
+namespace {
+// A stage of the sample world on the fields' map, taller than the map tests' own.
+ProjectSpec OnTheFieldsMap(ProjectSpec s) {
+    s.mapHeight = kSampleFieldRows * 32;
+    return s;
+}
+}  // namespace
+
 ProjectSpec SampleRunFirstStage() {
-    ProjectSpec s = SampleStageProject();
+    ProjectSpec s = OnTheFieldsMap(SampleStageProject());
     // Under the same sky as the login map.
     s.backgroundNames = {"/Data/Map/t1_1.bg"};
     s.mapBackgrounds = s.backgroundNames;
@@ -125,13 +140,13 @@ ProjectSpec SampleRunFirstStage() {
 }
 
 ProjectSpec SampleRunSecondStage() {
-    ProjectSpec s = SampleSceneryStageProject();
+    ProjectSpec s = OnTheFieldsMap(SampleSceneryStageProject());
     AddWorldPortals(s);
     return s;
 }
 
 ProjectSpec SampleRunDungeonFloor() {
-    ProjectSpec s = SampleSceneryStageProject();
+    ProjectSpec s = OnTheFieldsMap(SampleSceneryStageProject());
     s.theme = 2001;
     s.stage = 1;
     AddWorldPortals(s);
@@ -161,7 +176,7 @@ ProjectSpec SampleRunMall() { return SampleMallProjectOf(kSampleMallStage); }
 ProjectSpec SampleRunMallSecondStage() { return SampleMallProjectOf(kSampleMallSecondStage); }
 
 ProjectSpec SampleRunQuizHall() {
-    ProjectSpec s = SampleSceneryStageProject();
+    ProjectSpec s = OnTheFieldsMap(SampleSceneryStageProject());
     s.name = "quiz hall";
     s.theme = kSampleQuizHallTheme;
     s.stage = kSampleQuizHallStage;
@@ -178,7 +193,7 @@ ProjectSpec SampleRunQuizHall() {
 }
 
 ProjectSpec SampleRunWarMap() {
-    ProjectSpec s = SampleSceneryStageProject();
+    ProjectSpec s = OnTheFieldsMap(SampleSceneryStageProject());
     s.name = "war";
     s.theme = kSampleWarTheme;
     s.stage = kSampleWarStage;
@@ -194,7 +209,7 @@ ProjectSpec SampleRunTutorialMap() {
     s.stage = kSampleTutorialStage;
     s.mapData = s.mapMapData = "/Data/Map/t1_s91.map";
     s.mapWidth = kSampleTutorialColumns * 32;
-    s.mapHeight = 48 * 32;
+    s.mapHeight = kSampleTutorialRows * 32;
     s.backgroundNames = {"/Data/Map/t1_1.bg"};
     s.mapBackgrounds = s.backgroundNames;
     // Nothing of the first field stands here but the way back.
@@ -272,11 +287,14 @@ bool WriteSampleWorld(const std::filesystem::path& root) {
         WriteAll(root / "Data/Project/t77_s1.prj", WriteProjectFile(SampleRunMall()));
         WriteAll(root / "Data/Project/t77_s2.prj", WriteProjectFile(SampleRunMallSecondStage()));
         WriteAll(root / std::string(kSampleMallSecondMap).substr(1),
-                 SampleGrid(kSampleMallSecondMapW / 32, 24, kSampleMallGroundRow));
-        WriteAll(root / std::string(kSampleMallMap).substr(1), SampleGrid(64, 24, kSampleMallGroundRow));
+                 SampleGrid(kSampleMallSecondMapW / 32, kSampleMallRows, kSampleMallGroundRow));
+        WriteAll(root / std::string(kSampleMallMap).substr(1), SampleGrid(64, kSampleMallRows, kSampleMallGroundRow));
         WriteAll(root / "Data/Project/t1_s91.prj", WriteProjectFile(SampleRunTutorialMap()));
         WriteAll(root / "Data/Project/t100_s40.prj", WriteProjectFile(SampleRunQuizHall()));
         WriteAll(root / "Data/Project/t10_s22.prj", WriteProjectFile(SampleRunWarMap()));
+        // The fields' map in place of the map tests' one of the same name, which is as high as
+        // the screen.
+        WriteAll(root / "Data/Map/t1_s1.map", SampleGrid(64, kSampleFieldRows, kSampleFieldGroundRow));
         if (!WriteSampleTutorialGrid(root)) return false;
         // The dressed guard's bare figure, and his talk point's box with nothing in it; both stand
         // on their place as the pieces he wears do.

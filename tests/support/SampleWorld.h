@@ -3,6 +3,7 @@
 // NPC near the entry point and a portal at its east end to the second stage (1, 2), whose portal
 // at its west end leads back. Both stand over the map fixtures' layouts; the map tests keep
 // SampleStageProject and SampleSceneryStageProject as they are.
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -43,6 +44,21 @@ constexpr int16_t kSampleWarTheme = 10, kSampleWarStage = 22;
 constexpr int32_t kSampleWarPortalLeft = 1000;
 // The ground a player of a sample stage stands on.
 int SampleGroundY(int theme, int stage);
+
+// Where ground at map y `ground` shows on the 768-pixel screen, on a map `rows` cells high: the
+// camera keeps the player 90 pixels below the screen's middle, but shows no row past the map's
+// bottom.
+constexpr int GroundScreenYOf(int ground, int rows) { return ground - std::clamp(ground - 768 / 2 - 90, 0, rows * 32 - 768); }
+// The fields' map (the two fields, the dungeon floor, the quiz hall and the war field), its
+// ground on row 20 (y 640), and where that ground shows. One row more than the screen's 24 lets
+// the camera lift the view by 32 pixels, so that the name plate under a player's feet lies over
+// the ground above the quick slots (from y 672), not under them.
+constexpr int kSampleFieldRows = 25, kSampleFieldGroundRow = 20;
+constexpr int kSampleFieldGroundScreenY = GroundScreenYOf(32 * kSampleFieldGroundRow, kSampleFieldRows);
+// The mall's two maps are as high as the screen; their ground lies well above its foot.
+constexpr int kSampleMallRows = 24;
+// Where the ground of a sample stage shows on the screen.
+int SampleGroundScreenY(int theme, int stage);
 
 // A portal of a sample stage: the stage it stands on, its box and where it leads.
 struct SamplePortal {

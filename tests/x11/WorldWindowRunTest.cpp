@@ -8,6 +8,7 @@
 #include "support/HeadlessRun.h"
 #include "support/SampleClientRun.h"
 #include "support/SampleStageSprites.h"
+#include "support/SampleWorld.h"
 
 namespace x11test {
 namespace {
@@ -59,8 +60,10 @@ TEST_P(WorldWindowRun, TheWorldStandsWhereTheHeadlessRunDrawsIt) {
     fixture::SampleClientRun run("vdx11world", kEnterX, kEnterY);
     run.UseDisplay(m_xvfb.Display());
     std::string script = fixture::EnterWorldScript();
-    // The player's shirt where it enters, once the world's fade-in is over.
-    script += "pixel " + std::to_string(kEnterX - kViewLeft) + " 614 c63031 dump standing 0 0 1024 768\n";
+    // The player's shirt where it enters, 26 rows above the ground, once the world's fade-in is
+    // over.
+    script += fixture::PixelTrigger(kEnterX - kViewLeft, fixture::kSampleFieldGroundScreenY - 26, 0xC63031) +
+              "dump standing 0 0 1024 768\n";
     script += "+1 dump last 0 0 1024 768\n";
     ASSERT_TRUE(run.Run(script));
     plat::image::Bitmap standing;
