@@ -24,6 +24,7 @@
 #include "ui/SlotRender.h"
 #include "ui/SlotRenderWindowModes.h"
 #include "ui/StaticRender.h"
+#include "ui/events/items/ItemProcess.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     g_bRefineClassA = in.Byte() & 1;
     g_bRefineClassB = in.Byte() & 1;
-    g_nWindowOptionChosen = in.Byte() % 8;
+    g_ProductSelection.nOptionNumber = in.Byte() % 8;
     ResetItemUseState();
     g_nExchangeState = in.Byte() % 5;
     g_nExchangeCost = static_cast<int32_t>(in.U16()) - 100;
