@@ -1,11 +1,13 @@
 // The character list and creation find every worn piece they ask for in the sample avatar
 // packs: each job's dress in both bodies (the default body 8110011 among them) and weapons,
-// every hair and eye of both bodies, each with a motion of every player action.
+// every hair and eye of both bodies, and the training grounds find the tutorial costume's tunic
+// and sword for either gender, each with a motion of every player action.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "features/CTutorial.h"
 #include "gui/UILoaders.h"
 #include "media/PackLookup.h"
 #include "media/device/jSprite.h"
@@ -51,6 +53,11 @@ TEST_F(SampleFigures, EveryPieceOfTheRoadHasASpriteAndAMotion) {
     for (int body : {1, 2}) {
         for (int i = 0; i < kHairPerBody; ++i) items.push_back(HairItem(body, i));
         for (int i = 0; i < kEyesPerBody; ++i) items.push_back(EyeItem(body, i));
+        // The costume's other pieces have no pictures: their places stay empty.
+        int32_t costume[11];
+        TutorialCostume(body, costume);
+        items.push_back(costume[0]);  // the weapon
+        items.push_back(costume[1]);  // the dress
     }
     for (int id : items) {
         jSprite* s = GetAvatarSprite(id);

@@ -38,8 +38,8 @@ TEST(SampleNamePlatesRun, OnEachMapOfTheRoadThePlayersNameClearsTheQuickSlots) {
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplenameplates", s, &run));
 
-    // The mall is left out: while the player is there its shop covers the whole world. So are
-    // the training grounds, a preview map, on which the player is not drawn.
+    // The mall is left out: while the player is there its shop covers the world, but for its
+    // preview's window, which ends above the plate. The training grounds have a run of their own.
     constexpr int kFieldW = 64 * 32;
     const PlateStop stops[] = {
         {"entered", 1, 1, fixture::WorldEntryPlan{}.x, kFieldW},

@@ -12,6 +12,7 @@
 #include "support/SampleGrowth.h"
 #include "support/SampleItemIcons.h"
 #include "support/SampleSelectLooks.h"
+#include "support/SampleTutorialMap.h"
 #include "support/SpriteWriter.h"
 
 namespace fixture {
@@ -159,6 +160,7 @@ std::vector<PackEntryRecord> Entries(int pack, Make make) {
         }
         out.push_back({0, 0, {kWorldDress}, make(Dress(0x4A6A9A), kDressPass)});
         out.push_back({0, 0, {kSampleGuardCoat}, make(Dress(kSampleGuardCoatRgb), kDressPass)});
+        out.push_back({0, 0, {kSampleTraineeTunics[0], kSampleTraineeTunics[1]}, make(Dress(kSampleTraineeTunicRgb), kDressPass)});
         break;
     case 48:
         for (int job = 0; job < kJobCount; ++job) {
@@ -170,6 +172,7 @@ std::vector<PackEntryRecord> Entries(int pack, Make make) {
         }
         out.push_back({0, 0, {kWorldWeapon}, make(Weapon(0xC0C8D0), 14)});
         out.push_back({0, 0, {kSampleGuardSpear}, make(Weapon(kSampleGuardSpearRgb), 14)});
+        out.push_back({0, 0, {kSampleTraineeSwords[0], kSampleTraineeSwords[1]}, make(Weapon(kSampleTraineeSwordRgb), 14)});
         break;
     case 56: out.push_back({0, 0, {kSampleGuardHelmet}, make(Helmet(kSampleGuardHelmetRgb), 10)}); break;
     case 55:

@@ -1,10 +1,10 @@
 #pragma once
 // The worn pieces of the sample characters: every job's dress (the default body 8110011 among
-// them) and weapons, the hairs and eyes of both bodies, and the skins the elder offers, as
-// simple figures of our own drawing (one colour per job) on one 24 x 48 canvas, so the layers
-// fall on each other; each with a motion of every action a player plays. The eyes are drawn
-// before the dress and the hair, so a dress worn over a body leaves the face clear; where a
-// dress stands as the body it is the whole figure.
+// them) and weapons, the hairs and eyes of both bodies, the skins the elder offers and the
+// tutorial costume's tunic and sword, as simple figures of our own drawing (one colour per job)
+// on one 24 x 48 canvas, so the layers fall on each other; each with a motion of every action a
+// player plays. The eyes are drawn before the dress and the hair, so a dress worn over a body
+// leaves the face clear; where a dress stands as the body it is the whole figure.
 #include <cstdint>
 #include <string>
 #include <vector>

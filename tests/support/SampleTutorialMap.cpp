@@ -17,7 +17,7 @@ std::vector<uint8_t> SampleExplainSprite() {
     std::vector<FrameRecord> frames;
     for (int a = 0; a < kExplainActions; ++a) {
         std::vector<uint32_t> px(static_cast<size_t>(kExplainW) * kExplainH, 0xE0203050u);
-        Frame(px, kExplainW, 0, 0, kExplainW, kExplainH, 0xFFFFD040u);
+        Frame(px, kExplainW, 0, 0, kExplainW, kExplainH, 0xFF000000u | kSampleExplainBorderRgb);
         const std::string text = "Explanation " + std::to_string(a);
         DrawText(px, kExplainW, kExplainH, (kExplainW - TextWidth(text)) / 2, (kExplainH - TextHeight()) / 2, text,
                  0xFFFFFF);
@@ -37,8 +37,9 @@ std::vector<uint8_t> SampleExplainMotion() {
         MotionActionRecord act;
         act.key = a;
         act.name = "explain" + std::to_string(a);
-        // Drawn centred over the point it is placed at.
-        act.frames = {fixture::Frame(20, static_cast<int16_t>(a), -kExplainW / 2, -kExplainH)};
+        // An object's picture is drawn centred on its place plus the frame's offset: half the
+        // sign's height up, it stands over the point it is placed at, centred on it.
+        act.frames = {fixture::Frame(20, static_cast<int16_t>(a), 0, -kExplainH / 2)};
         m.actions.push_back(act);
     }
     return WriteMotion(m);
@@ -70,7 +71,8 @@ std::vector<uint8_t> SampleTutorialRingMotion() {
     MotionActionRecord act;
     act.key = 0;
     act.name = "ring";
-    act.frames = {fixture::Frame(20, 0, -kTutorialRingSide / 2, -kTutorialRingSide / 2)};
+    // Centred on the place (an object's picture is drawn centred on its place plus the offset).
+    act.frames = {fixture::Frame(20, 0, 0, 0)};
     m.actions.push_back(act);
     return WriteMotion(m);
 }

@@ -17,6 +17,17 @@ constexpr int16_t kSampleTutorialTheme = 1, kSampleTutorialStage = 91;
 constexpr int kSampleTutorialGroundY = 44 * 32;
 constexpr int kSampleTutorialRows = 49, kSampleTutorialColumns = 150;
 
+// The pieces of the costume the tutorial maps dress a player in that the sample draws, by the
+// wearer's gender (man, woman): the tunic, a dress, which stands as the whole figure where it is
+// the body, and the wooden sword. The costume's other pieces have no pictures: nothing shows in
+// their places.
+inline constexpr int32_t kSampleTraineeTunics[2] = {8192001, 8192002}, kSampleTraineeSwords[2] = {8092001, 8092002};
+inline constexpr uint32_t kSampleTraineeTunicRgb = 0x9C7448, kSampleTraineeSwordRgb = 0x6E4A28;
+
+// The colour of the border of the explanation's sign, whose picture names the explanation by its
+// action ("Explanation 2").
+inline constexpr uint32_t kSampleExplainBorderRgb = 0xFFD040;
+
 // The explanation's sprite and motion as the interface folder holds them.
 std::vector<uint8_t> SampleExplainSprite();
 std::vector<uint8_t> SampleExplainMotion();
