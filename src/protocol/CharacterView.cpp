@@ -24,6 +24,7 @@
 #include "net/CFieldServer.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
+#include "objects/PreviewFigure.h"
 #include "platform/CodePage.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerReplyKit.h"
@@ -222,26 +223,8 @@ void OnCharacterView(const uint8_t* r) {
     // The inspected character's own figure: the local player's preview keeps its look.
     if (g_pPreviewOther) {
         jObject_Player& p = *g_pPreviewOther;
-        p.Reset();
-        const int32_t avatar = charview::I32(r, 60);
-        p.SetSprite(GetAvatarSprite(avatar));
-        p.m_pMotion = GetAvatarMotion(avatar);
-        p.m_nKind = 1001;
-        // In use and shown, so that the pieces it is dressed in follow it into its window.
-        p.m_bActive = true;
-        p.m_bShow = true;
-        p.m_bFlag2 = true;
-        p.SetLoop(true);
-        p.SetAction(0);
-        p.SetFrame(0);
-        p.SetPos(100.0, 100.0);
-        p.m_byAttribute66 = r[53];
-        p.m_byAttribute67 = r[54];
-        p.m_byJob = r[55];
-        p.m_byAttribute69 = r[56];
-        p.m_byAttribute71 = r[57];
-        p.m_byAttribute72 = r[58];
-        p.m_byAttribute73 = r[59];
+        RestartPreviewFigure(p, charview::I32(r, 60));
+        SetPreviewLooks(p, r + 53);
         static constexpr int kWorn[MyStage::kWornItems] = {628, 632, 672, 644, 656, 652, 660, 664, 676, 684, 708};
         g_MyStage.DressPlayer(&p, charview::Worn(r, kWorn));
         for (jMotionInstance* layer : {&p.m_AvatarWeapon, &p.m_AvatarWeaponAcc, &p.m_AvatarDress, &p.m_AvatarDress2,

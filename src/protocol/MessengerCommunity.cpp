@@ -34,6 +34,7 @@
 #include "core/ScreenSize.h"
 #include "platform/Crt.h"
 #include "protocol/MessengerGuild.h"
+#include "protocol/MessengerProfile.h"
 
 ChatRoomValues g_ChatRoom;
 CommunityValues g_CommunityValues;
@@ -262,12 +263,17 @@ void KeepName(char16_t (&dst)[20], const std::u16string& name) {
 void Profile(ReplyContext&, const uint8_t* r) {
     CommunityValues& v = g_CommunityValues;
     std::memcpy(v.abProfile, r, sizeof v.abProfile);
+    // The window's figure, name lines and equipment places read what the record gives.
+    ApplyFriendProfile(r, v.szProfileName);
     v.nProfileValue = I32(r, 16);
     v.bProfileCharacter = true;
     std::memcpy(v.szProfileCharacterName, v.szProfileName, sizeof v.szProfileCharacterName);
     if (CGUIDialog* d = Dialog(71327)) {
         d->SetVisible(true);
         if (CGUIControl* s = d->FindControl(36059)) s->SetVisible(U8(r, 2) != 0);
+        // It comes up in front of the messenger window whose friend menu asked for it.
+        CGUIDialog::ClearFocus();
+        d->m_bFocus = true;
     }
     if (IsGameMaster() && v.szProfileName[0]) AppendUserNameList(v.szProfileName);
 }

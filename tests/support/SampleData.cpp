@@ -29,6 +29,7 @@
 #include "support/SampleGameMenuArt.h"
 #include "support/SampleHotKeyWindowArt.h"
 #include "support/SampleMessengerPageArt.h"
+#include "support/SampleFriendProfileArt.h"
 #include "support/SampleHudWindowArt.h"
 #include "support/SampleWorld.h"
 #include "support/SampleVLKeeperArt.h"
@@ -71,6 +72,8 @@ bool WriteSampleData(const std::filesystem::path& root) {
     if (!WriteSampleHotKeyWindowArt(root / "zKorea")) return false;
     // The buttons and tabs of the messenger's pages.
     if (!WriteSampleMessengerPageArt(root / "zKorea")) return false;
+    // The friend menu and the friend's information window it opens.
+    if (!WriteSampleFriendProfileArt(root / "zKorea")) return false;
     // The guild window's page tabs and the buttons of its pages.
     if (!WriteSampleGuildWindowArt(root / "zKorea")) return false;
     // The world's own panels, the chat line's controls and the shared check and radio boxes.

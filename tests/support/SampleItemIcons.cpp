@@ -434,7 +434,10 @@ const std::vector<IconPackSampleItemIcons>& LaterPacksSampleItemIcons() {
         {"DP_dress",
          {{8110001, 0x8890A0, SampleIconShape::Coat},
           {8110021, 0x586070, SampleIconShape::Coat},
-          {8111003, 0x3050A8, SampleIconShape::Coat}}},
+          {8111003, 0x3050A8, SampleIconShape::Coat},
+          // The dresses of Brisk's and Corvin's friend profiles.
+          {8120011, 0x40A050, SampleIconShape::Coat},
+          {8140011, 0xA04040, SampleIconShape::Coat}}},
         {"DP_ring",
          {{8410005, 0xC87840, SampleIconShape::Ring},
           {7200001, 0xB89858, SampleIconShape::Ring},
@@ -526,7 +529,10 @@ const std::vector<SampleItemIcon>& SampleWeaponIcons() {
         // The weapons of the item use and of the warehouse, and the warden's blade.
         {8010011, 0xB0B8A0, SampleIconShape::Blade},
         {8010012, 0x98A8C8, SampleIconShape::Blade},
-        {8060001, 0xD8E0F0, SampleIconShape::Blade}};
+        {8060001, 0xD8E0F0, SampleIconShape::Blade},
+        // The weapons Brisk and Corvin wear in the messenger's friend profile.
+        {8030012, 0x70C0A0, SampleIconShape::Blade},
+        {8070012, 0xC07050, SampleIconShape::Blade}};
     return icons;
 }
 
