@@ -320,8 +320,9 @@ int main(int argc, char** argv) {
     // page the entry filled.
     fixture::SampleInventoryServer inventory(itemUse.Page3(), &itemUse.AmmoSlot(), &itemUse);
     fixture::SampleMonsterFight fight;         // hits on the sample monster are answered
-    // A kill is followed by its experience and the monster's drop where it fell.
-    fixture::SampleKillRewards killRewards(fight, welcome.playerIndex);
+    // A kill is followed by its experience and the monster's drop where it fell, which the
+    // player may pick up into the consumables page.
+    fixture::SampleKillRewards killRewards(fight, itemUse, welcome.playerIndex);
     // The worn items and the first page, with a ring in its slot 7: a move between the two
     // (the ring dropped on its place of the character window) comes back as both lists. The
     // page is the item-use server's, so a deposit keeps what moves and purchases put there.

@@ -1,8 +1,10 @@
 // The built client, headless on the sample data against the local servers: what the field
 // server sends unasked after the player kills the slime. The player walks west to it and swings
-// with Z until the kill's experience line comes: the kill gives its experience, told in the
-// chat's system lines, and the slime drops a flask where it fell, which lies on the ground once
-// the slime has faded out.
+// with Z until the kill's experience line comes: the kill gives its experience, told among the
+// system lines over the world, and the slime drops a flask where it fell, which lies on the
+// ground once the slime has faded out. A few steps west over it the pick-up key takes it: the
+// pick-up is told, and the flask joins its stack on the consumables page, which its quick slot
+// counts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include "support/MapLight.h"
 #include "support/SampleFieldPushes.h"
 #include "support/SampleItemIcons.h"
+#include "support/SampleItemUse.h"
 #include "support/SampleLocalRun.h"
 #include "support/SampleWorld.h"
 
@@ -88,6 +91,25 @@ std::string DropSettled() {
     return fixture::StillTrigger(a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0);
 }
 
+// The flask's stack on the consumables page as the server keeps it on entry, which its quick
+// slot (C) shows by its count.
+int FlasksOnEntry() {
+    fixture::SampleItemUseServer items;
+    for (int slot = 0; slot < 72; ++slot)
+        if (items.Page(3, slot).id == SampleKillRewards::kDroppedItem) return items.Page(3, slot).count;
+    return 0;
+}
+
+std::string PickedUpLine() { return "You got Blue tonic."; }
+
+// A few steps west, over the drop, the pick-up key (Ctrl) held until the pick-up is told, then
+// let go; the frame that shows the stack one larger is the last.
+std::string PickUpTheDrop() {
+    const fixture::MonsterEntry m = fixture::SampleMonster();
+    return fixture::WalkWestScript({m.x - 20, m.x + 10}) + "+10 hold 17 29\ndrawn \"" + PickedUpLine() +
+           "\" dump picked\n+0 release 17 29\ndrawn \"" + std::to_string(FlasksOnEntry() + 1) + "\" ";
+}
+
 bool ShownAmong(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
@@ -118,6 +140,26 @@ TEST(SampleFieldPushesRun, TheSlimesKillGivesExperienceAndDropsAFlask) {
     ASSERT_GT(FlaskPixels(last, light, AroundTheMapsFlask()), 20) << "the map's own flask shows under light " << light;
     EXPECT_EQ(FlaskPixels(beside, light, WhereTheDropFalls()), 0) << "no flask by the slime before the kill";
     EXPECT_GT(FlaskPixels(last, light, WhereTheDropFalls()), 20) << "the slime's drop lies where it fell";
+}
+
+TEST(SampleFieldPushesRun, TheDropPickedUpJoinsTheFlasksStack) {
+    std::string s = fixture::InTheWorldScript() + fixture::WalkWestScript(fixture::BesideTheSlime());
+    s += SwingUntilTheExperience() + UntilTheSlimeHasFaded() + "dump faded\n" + DropSettled() + "dump dropped\n" +
+         PickUpTheDrop() + "dump last\n";
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplepickup", s, &run));
+
+    EXPECT_NE(run.served.find("the player picks up item " + std::to_string(SampleKillRewards::kDroppedItem)),
+              std::string::npos)
+        << run.served;
+    const std::vector<std::string> before = fixture::DrawnTexts(run.dumps, "dropped"),
+                                   told = fixture::DrawnTexts(run.dumps, "picked"),
+                                   after = fixture::DrawnTexts(run.dumps, "last");
+    EXPECT_TRUE(ShownAmong(told, PickedUpLine()));
+    EXPECT_TRUE(fixture::PlaceholderTexts(told).empty());
+    EXPECT_TRUE(ShownAmong(before, std::to_string(FlasksOnEntry())));
+    EXPECT_FALSE(ShownAmong(before, std::to_string(FlasksOnEntry() + 1)));
+    EXPECT_TRUE(ShownAmong(after, std::to_string(FlasksOnEntry() + 1))) << "the quick slot counts the flask picked up";
 }
 
 }  // namespace
