@@ -81,6 +81,7 @@
 #include "support/SampleStoreNpc.h"
 #include "support/SampleVLKeeperTable.h"
 #include "support/SampleCoupleServer.h"
+#include "support/SampleFieldPushes.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
@@ -322,6 +323,9 @@ int main(int argc, char** argv) {
     // page the entry filled.
     fixture::SampleInventoryServer inventory(itemUse.Page3(), &itemUse.AmmoSlot(), &itemUse);
     fixture::SampleMonsterFight fight;         // hits on the sample monster are answered
+    // A kill is followed by its experience and the monster's drop where it fell, which the
+    // player may pick up into the consumables page.
+    fixture::SampleKillRewards killRewards(fight, itemUse, welcome.playerIndex);
     // The worn items and the first page, with a ring in its slot 7: a move between the two
     // (the ring dropped on its place of the character window) comes back as both lists. The
     // page is the item-use server's, so a deposit keeps what moves and purchases put there.
@@ -552,6 +556,7 @@ int main(int argc, char** argv) {
         for (const std::string& line : warDay.Serve(field, events.onwards)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : dungeon.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : fight.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
+        for (const std::string& line : killRewards.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : quickSlots.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         // The sample auction's search list and the cash purchases paid from the sample balance.
         for (const std::string& line : auctions.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
