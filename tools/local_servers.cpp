@@ -82,6 +82,9 @@
 #include "support/SampleVLKeeperTable.h"
 #include "support/SampleCoupleServer.h"
 #include "support/SampleFieldPushes.h"
+#include "support/SampleParty.h"
+#include "support/SampleTrade.h"
+#include "support/SampleDuel.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
@@ -423,6 +426,11 @@ int main(int argc, char** argv) {
     fixture::SampleVLKeeperTable vlkTable(welcome.playerIndex, first.name);
     // The messenger's couple page: its record on the page's ask, its way to the partner logged.
     fixture::SampleCoupleServer couple(welcome.playerIndex);
+    // What the player asks of the second player: a party it joins, a trade it takes and
+    // completes, a duel it declines; and the player menu's record when the player looks at it.
+    fixture::SamplePartyServer party(fixture::PartyMemberOf(welcome.playerIndex, first), second.PartyMember());
+    fixture::SampleTradeServer trade(welcome.playerIndex, fixture::SampleSecondPlayer::kIndex, inventory);
+    fixture::SampleDuelServer duel(fixture::SampleSecondPlayer::kIndex);
     fixture::SampleQuickSlotServer quickSlots({{0, 0, 1002, 1, 0}, {0, 1, 31312, 1, 2}, {0, 2, 8820001, 3, 0},
                                                {0, 3, 10403, 1, 3}, {0, 4, 51602, 3, 0}, {0, 5, 2011, 1, 4}});
     // The login is answered with the warp answer; the player's entry and the rest of the road
@@ -576,6 +584,9 @@ int main(int argc, char** argv) {
         for (const std::string& line : titles.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : vlkTable.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : couple.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
+        for (const std::string& line : party.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
+        for (const std::string& line : trade.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
+        for (const std::string& line : duel.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         // The server's UDP side: the client's registration and its movement reports.
         const std::vector<std::vector<uint8_t>> datagrams = field.Udp().Datagrams();
         for (; udpSeen < datagrams.size(); ++udpSeen) {

@@ -22,10 +22,12 @@
 #include "objects/jObject_MyPlayer.h"
 #include "platform/CodePage.h"
 #include "protocol/CMessengerServer.h"
+#include "protocol/COmokGame.h"
 #include "protocol/MessengerReplyKit.h"
 #include "protocol/PartyTable.h"
 #include "stage/MyStage.h"
 #include "ui/CGUIListControl.h"
+#include "ui/StaticRenderPlayerState.h"
 
 int32_t g_nSelectionValue = -1, g_nSelectionState = 0;
 CTopList g_TopList;
@@ -215,6 +217,12 @@ void OnDialog36000Record(const uint8_t* r) {
         other->RemoveTempControls();
     }
     CGUIDialog* d = FindGameDialog(36000);
+    // The menu opens on the player the right button picked: its buttons act on that player,
+    // and its portrait and the duel's checks read it.
+    if (g_MyStage.m_pPickedPlayer) {
+        g_nSelectedPlayerId = g_MyStage.m_nPickedPlayerId;
+        g_pViewedPlayer = g_MyStage.m_pPickedPlayer;
+    }
     if (d) {
         d->SetVisible(true);
         if (CGUIControl* s = d->FindControl(36059)) s->SetVisible(r[12] != 0);

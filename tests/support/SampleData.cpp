@@ -27,6 +27,7 @@
 #include "support/SampleWorldMapArt.h"
 #include "support/SampleKeyConfigArt.h"
 #include "support/SampleGameMenuArt.h"
+#include "support/SamplePartyMenuArt.h"
 #include "support/SampleHotKeyWindowArt.h"
 #include "support/SampleMessengerPageArt.h"
 #include "support/SampleFriendProfileArt.h"
@@ -68,6 +69,7 @@ bool WriteSampleData(const std::filesystem::path& root) {
     if (!WriteSampleWorldMapArt(root / "zKorea")) return false;
     if (!WriteSampleKeyConfigArt(root / "zKorea")) return false;
     if (!WriteSampleGameMenuArt(root / "zKorea")) return false;
+    if (!WriteSamplePartyMenuArt(root / "zKorea")) return false;
     // The messenger's and the minimap's tabs and buttons the default keys' windows show.
     if (!WriteSampleHotKeyWindowArt(root / "zKorea")) return false;
     // The buttons and tabs of the messenger's pages.

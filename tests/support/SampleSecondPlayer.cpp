@@ -22,16 +22,30 @@ void PutSecond(Datagram& d, size_t at, T v) {
 constexpr float kWestEnd = 640.0f, kEastEnd = 900.0f, kStride = 24.0f;
 constexpr int16_t kGroundY = 640;
 constexpr int32_t kSecondPlayerBody = 8110011;  // the sample characters' body
+constexpr char kSecondPlayerName[] = "Brisk";
+constexpr uint8_t kSecondPlayerLevel = 12, kSecondPlayerJob = 2;  // the second sample character's job
 }  // namespace
 
 MapPlayer SampleSecondPlayer::Entry(const WornSet& worn) const {
     MapPlayer p;
-    p.entry.Id(kIndex).Name("Brisk").Pos(static_cast<int16_t>(m_x), kGroundY).Gender(2).Level(12).ShowAll().Worn(worn).Body(kSecondPlayerBody);
+    p.entry.Id(kIndex).Name(kSecondPlayerName).Pos(static_cast<int16_t>(m_x), kGroundY).Gender(2).Level(kSecondPlayerLevel).ShowAll().Worn(worn).Body(kSecondPlayerBody);
     p.address.portNet = NetPort(m_socket.Port());
     const uint32_t a = m_socket.Address();
     for (uint8_t* ip : {p.address.publicIp, p.address.localIp})
         for (int i = 0; i < 4; ++i) ip[i] = static_cast<uint8_t>(a >> (24 - 8 * i));
     return p;
+}
+
+SamplePartyMember SampleSecondPlayer::PartyMember() const {
+    SamplePartyMember m;
+    m.index = kIndex;
+    m.level = kSecondPlayerLevel;
+    m.name = kSecondPlayerName;
+    m.jobs[0] = kSecondPlayerJob;
+    m.portNet = NetPort(m_socket.Port());
+    const uint32_t a = m_socket.Address();
+    for (int i = 0; i < 4; ++i) m.address[i] = static_cast<uint8_t>(a >> (24 - 8 * i));
+    return m;
 }
 
 std::vector<uint8_t> SampleSecondPlayer::BalloonMessage() {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/SampleParty.h"
 #include "support/UdpPeers.h"
 #include "support/WorldEntryScript.h"
 
@@ -39,6 +40,8 @@ public:
     std::vector<std::pair<int32_t, int32_t>> TakeEmotes();
     uint16_t ClientPort() const { return m_clientPort; }
     int Socket() const { return m_socket.Socket(); }
+    // Its entry of a party list: the party's peer-to-peer side reaches it at its socket.
+    SamplePartyMember PartyMember() const;
     // Its entry of the player state list (545), carrying a balloon of the sample balloon item.
     static std::vector<uint8_t> BalloonMessage();
 

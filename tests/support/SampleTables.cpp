@@ -30,6 +30,7 @@
 #include "support/SampleBlockListTexts.h"
 #include "support/SampleFieldPushesTexts.h"
 #include "support/SampleChatRoomTexts.h"
+#include "support/SamplePartyTexts.h"
 #include "support/SampleFamilyItems.h"
 #include "support/SampleLookItems.h"
 #include "support/SampleWornItems.h"
@@ -105,6 +106,7 @@ std::vector<std::pair<int32_t, std::string>> SampleTexts() {
     for (auto& t : SampleBlockListTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleFieldPushesTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleChatRoomTexts()) shown.push_back(std::move(t));
+    for (auto& t : SamplePartyTexts()) shown.push_back(std::move(t));
     for (auto& t : shown) {  // a later writer's text of an id replaces an earlier one
         auto same = std::find_if(texts.begin(), texts.end(), [&](const auto& e) { return e.first == t.first; });
         if (same != texts.end())

@@ -27,7 +27,9 @@
 #include "platform/Crt.h"
 #include "protocol/MessengerCommunity.h"
 #include "protocol/PartyTable.h"
+#include "protocol/TradeMessages.h"
 #include "stage/MyStage.h"
+#include "stage/PickedPlayer.h"
 #include "ui/CGUIListControl.h"
 #include "ui/GameDialogs.h"
 #include "ui/events/AnswerKit.h"
@@ -252,11 +254,16 @@ int PartyInviteRefusal() {
     return 0;
 }
 
+constexpr int kPlayerMenuInvite = 36006;
+
 void InvitePickedNameToParty(CGUIControl* control) {
     if (g_nTheme == 101) return;
     if (const int refusal = PartyInviteRefusal()) return RefuseBox(refusal);
-    const int32_t found = FindPlayerId(g_MyStage.m_szMessengerTarget);
-    if (found >= 0) g_nLastPartyInvitee = found;
+    // The picked name: from the player menu (36006) the player it was opened on.
+    std::u16string picked = g_MyStage.m_szMessengerTarget;
+    if (control && control->m_nID == kPlayerMenuInvite) picked = g_PickedPlayer.bValid ? g_PickedPlayer.szName : u"";
+    const int32_t found = FindPlayerId(picked);
+    if (found >= 0) g_nLastPartyInvitee = SelectedPlayerIndex = found;
     if (found < 0 && g_nLastPartyInvitee < 0) return;
     if (PartyTable::InParty() && !g_PartyTable.LeaderIsMe()) return RefuseBox(1050030);
     if (PartyTable::InParty() && !MinimapPartyHasRoom()) return RefuseBox(1050008);

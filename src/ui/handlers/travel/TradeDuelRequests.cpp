@@ -17,6 +17,7 @@
 #include "platform/Crt.h"
 #include "protocol/COmokGame.h"
 #include "protocol/MessengerGuild.h"
+#include "protocol/TradeMessages.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MyStage.h"
 #include "ui/CWindowMode.h"
@@ -27,9 +28,6 @@
 #include "ui/events/SpecialServer.h"
 #include "ui/handlers/travel/TravelKit.h"
 #include "world/jProject.h"
-
-int32_t g_nTradePartnerId = -1;
-int32_t g_nDuelPartnerId = -1;
 
 namespace {
 
@@ -158,7 +156,9 @@ void RequestTrade(CGUIControl* control, int controlId) {
     if (controlId == 28027 && !PickListedPlayer()) return;
     if (g_nSelectedPlayerId < 0) return;
     SendFieldRequest(kTradeRequest, {{12, 4, g_nSelectedPlayerId}});
-    g_nTradePartnerId = g_nSelectedPlayerId;
+    // The answer (147) is taken only from the partner asked; the trade window's preview shows
+    // the player asked.
+    g_nTradePartner = SelectedPlayerIndex = g_nSelectedPlayerId;
     PutMenuAway(control);
 }
 
@@ -169,6 +169,6 @@ void RequestDuel(CGUIControl* control) {
     if (r.text == 0) return;
     if (g_Dialog30016.IsVisible()) g_Dialog30016.SetVisible(false);
     SendFieldRequest(kDuelRequest, {{12, 4, g_nSelectedPlayerId}});
-    g_nDuelPartnerId = g_nSelectedPlayerId;
+    g_nDuelOpponent = g_nSelectedPlayerId;
     PutMenuAway(control);
 }

@@ -5,9 +5,8 @@
 
 class CGUIControl;
 
-// The players asked last for a trade and for a duel (-1 none); the answers are compared with them.
-extern int32_t g_nTradePartnerId;
-extern int32_t g_nDuelPartnerId;
+// The player asked becomes the trade partner (g_nTradePartner) or the pending duel opponent
+// (g_nDuelOpponent) that the answers from the field server are compared with.
 
 void RequestTrade(CGUIControl* control, int controlId);
 void RequestDuel(CGUIControl* control);

@@ -22,6 +22,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "protocol/COmokGame.h"
+#include "protocol/TradeMessages.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MyStage.h"
 #include "support/MyInfoStateReset.h"
@@ -75,7 +76,7 @@ protected:
         m_viewed.m_abJob[0] = 1;
         g_pViewedPlayer = &m_viewed;
         g_nSelectedPlayerId = 77;
-        g_nTradePartnerId = g_nDuelPartnerId = -1;
+        g_nTradePartner = g_nDuelOpponent = SelectedPlayerIndex = -1;
         g_nTheme = 12, g_nStage = 1;  // a map that allows duels
         g_abMessengerStayFlags[0] = g_abMessengerStayFlags[1] = 0;
         g_MyInfoState.m_abyModeFlag[0] = 0;
@@ -173,7 +174,7 @@ TEST_F(TradeDuelRequests, EachTradeRefusalStopsTheRequestInItsOrder) {
         ExpectShown(c.how, c.text, 200, 1600, c.what);
         EXPECT_TRUE(SentOf(146).empty()) << c.what;
         EXPECT_TRUE(g_Dialog36000.IsVisible()) << c.what;
-        EXPECT_EQ(g_nTradePartnerId, -1) << c.what;
+        EXPECT_EQ(g_nTradePartner, -1) << c.what;
     }
 }
 
@@ -185,7 +186,7 @@ TEST_F(TradeDuelRequests, AnAllowedTradeAsksThePickedPlayerAndPutsTheMenuAway) {
     ASSERT_EQ(sent.size(), 1u);
     // The trade request carries the field sequence word.
     EXPECT_EQ(sent[0], Request(146, 77, seq));
-    EXPECT_EQ(g_nTradePartnerId, 77);
+    EXPECT_EQ(g_nTradePartner, 77);
     EXPECT_FALSE(g_Dialog36000.IsVisible());
     EXPECT_FALSE(g_Dialog36000.m_bFocus);
     // Nobody picked: nothing goes out.
@@ -211,7 +212,7 @@ TEST_F(TradeDuelRequests, TheMinimapListAsksThePlayerOfItsNameAndNobodyWhenNoneC
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0][12] | sent[0][13] << 8, 412);
     EXPECT_EQ(g_nSelectedPlayerId, 412);
-    EXPECT_EQ(g_nTradePartnerId, 412);
+    EXPECT_EQ(g_nTradePartner, 412);
     EXPECT_FALSE(g_Dialog28020.IsVisible());
 
     // A name nobody in view carries: nothing is sent, not even to the player picked before.
@@ -221,7 +222,7 @@ TEST_F(TradeDuelRequests, TheMinimapListAsksThePlayerOfItsNameAndNobodyWhenNoneC
     PressListTrade();
     EXPECT_TRUE(SentOf(146).empty());
     EXPECT_EQ(g_nSelectedPlayerId, 77);
-    EXPECT_EQ(g_nTradePartnerId, -1);
+    EXPECT_EQ(g_nTradePartner, -1);
 }
 
 TEST_F(TradeDuelRequests, EachDuelRefusalStopsTheRequestInItsOrder) {
@@ -285,7 +286,7 @@ TEST_F(TradeDuelRequests, EachDuelRefusalStopsTheRequestInItsOrder) {
         Press(g_Dialog36000, 36007);
         ExpectShown(c.how, c.text, 255, c.life, c.what);
         EXPECT_TRUE(SentOf(164).empty()) << c.what;
-        EXPECT_EQ(g_nDuelPartnerId, -1) << c.what;
+        EXPECT_EQ(g_nDuelOpponent, -1) << c.what;
     }
 }
 
@@ -300,7 +301,7 @@ TEST_F(TradeDuelRequests, ADuelTenLevelsApartIsAskedAndHidesTheDuelDialog) {
         ASSERT_EQ(sent.size(), 1u) << level;
         // The duel request goes with sequence word 0.
         EXPECT_EQ(sent[0], Request(164, 77)) << level;
-        EXPECT_EQ(g_nDuelPartnerId, 77) << level;
+        EXPECT_EQ(g_nDuelOpponent, 77) << level;
         EXPECT_FALSE(g_Dialog30016.IsVisible()) << level;
         EXPECT_FALSE(g_Dialog36000.IsVisible()) << level;
     }

@@ -1,0 +1,254 @@
+// What the sample player asks of the local world's second player, through the loopback field
+// server and its sample servers for the party, the trade and the duel: the player menu opens on
+// the picked player, whom its buttons then ask; the invitation is taken and both stand in the
+// party list, a removal ends the party of two; the trade is taken, both sides get ready and
+// confirm, and the partner's potions come onto the consumables page; a trade called off gets no
+// answer; the duel is declined with the second player's name. Requests of anybody else go
+// unanswered.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ChatPartyFixture.h"
+#include "gui/CGUIButton.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIManager.h"
+#include "gui/MessageBox.h"
+#include "net/CUserData.h"
+#include "net/PacketRecords.h"
+#include "objects/jObject_MyPlayer.h"
+#include "objects/jObject_Player.h"
+#include "protocol/COmokGame.h"
+#include "protocol/PartyTable.h"
+#include "protocol/TradeMessages.h"
+#include "stage/MyStage.h"
+#include "stage/PickedPlayer.h"
+#include "support/MessageBoxProbe.h"
+#include "support/MyInfoStateReset.h"
+#include "support/PumpMessages.h"
+#include "support/SampleDuel.h"
+#include "support/ScopedGameDialog.h"
+#include "support/SampleInventory.h"
+#include "support/SampleParty.h"
+#include "support/SampleTrade.h"
+#include "ui/StaticRenderPlayerState.h"
+#include "ui/GameDialogs.h"
+#include "protocol/MessengerCommunity.h"
+#include "protocol/MessengerGuild.h"
+#include "ui/events/AnswerKit.h"
+#include "ui/events/SpecialServer.h"
+#include "ui/events/items/TradeButtons.h"
+#include "ui/events/windows/Minimap.h"
+#include "ui/handlers/travel/TradeDuelRequests.h"
+
+namespace {
+
+using chatfix::kMe;
+
+constexpr int32_t kBrisk = 30, kNobody = 22;
+
+std::string Narrow(const std::u16string& s) { return std::string(s.begin(), s.end()); }
+
+class SampleSecondPlayerActions : public chatfix::ChatPartyTest {
+protected:
+    SampleSecondPlayerActions()
+        : ChatPartyTest({{1050016, "Your invitation was accepted."},
+                         {1050017, "The party has ended."},
+                         {1042015, "The trade is open."},
+                         {1042002, "%s has confirmed the trade."},
+                         {1042003, "%s is ready to trade."},
+                         {1042046, "Traded with %s."},
+                         {1065002, "%s declines the duel."}}) {}
+    void SetUp() override {
+        ChatPartyTest::SetUp();
+        // The first field, where duels are allowed.
+        g_nTheme = 1, g_nStage = 1;
+        g_UserData[kBrisk].Reset();
+        g_UserData[kBrisk].m_nTheme = 1, g_UserData[kBrisk].m_nStage = 1;
+        std::memcpy(g_UserData[kBrisk].m_wszName, u"Brisk", 12);
+        brisk = project->GetFreePlayer();
+        ASSERT_NE(brisk, nullptr);
+        brisk->m_bActive = brisk->m_bShow = true;
+        brisk->m_nServerId = kBrisk;
+        brisk->m_szName = u"Brisk";
+        brisk->m_byLevel = 12;
+        brisk->m_abJob[0] = 2;
+        me.m_bActive = true;
+        me.m_nServerId = kMe;
+        me.m_szName = u"Alder";
+        g_pMyPlayer = &me;
+        g_MyStage.m_pMyPlayer = &me;
+        // A player of level 12 with a job, with nothing else under way that bars a request.
+        fixture::ResetMyInfoState();
+        g_MyInfoState.m_bLoaded = true;
+        g_MyInfoState.m_byLevel = 12;
+        g_MyInfoState.m_cJob1 = 1;
+        g_MyInfoState.m_nGuildWarState = 0;
+        g_abMessengerStayFlags[0] = g_abMessengerStayFlags[1] = 0;
+        g_CommunityValues = CommunityValues{};
+        g_nCastleWarState = 0;
+        for (CGUIDialog* d : {&g_Dialog27000, &g_Dialog24301, &g_Dialog15302, &g_Dialog30016}) d->SetVisible(false);
+        fixture::ResetMessageBox();
+        ASSERT_TRUE(trade->AddListBox(25010, 25, 280, 278, 60, nullptr, 0));
+        ASSERT_TRUE(trade->AddStatic(25001, 86, 41, nullptr, 0, true));
+        ASSERT_TRUE(trade->AddStatic(25002, 236, 41, nullptr, 0, true));
+        trade->SetVisible(false);
+        menu->SetVisible(false);
+        ASSERT_TRUE(menu->AddButton(36005, 110, 84, nullptr, 0, true));
+        ASSERT_TRUE(menu->AddButton(36006, 110, 109, nullptr, 0, true));
+        ASSERT_TRUE(menu->AddButton(36007, 110, 134, nullptr, 0, true));
+    }
+    void TearDown() override {
+        g_MyStage.m_pPickedPlayer = nullptr;
+        g_MyStage.m_nPickedPlayerId = -1;
+        g_PickedPlayer.Clear();
+        g_pViewedPlayer = nullptr;
+        g_nSelectedPlayerId = -1;
+        g_nTradePartner = g_nDuelOpponent = -1;
+        SelectedPlayerIndex = 0;
+        g_nLastPartyInvitee = -1;
+        g_PartyTable.Reset();
+        PartyTable::SetInParty(false);
+        g_MyInfoState.ClearItemLists();
+        g_MyInfoState.m_byLevel = 0;
+        g_MyInfoState.m_cJob1 = 0;
+        g_MyStage.m_pMyPlayer = nullptr;
+        g_pMyPlayer = nullptr;
+        g_UserData[kBrisk].Reset();
+        g_nTheme = g_nStage = 0;
+        g_MessageBoxDialog.SetVisible(false);
+        ChatPartyTest::TearDown();
+    }
+    // The right button picked Brisk and the server's record opened the menu on it.
+    void MenuOnBrisk() {
+        g_MyStage.m_pPickedPlayer = brisk;
+        g_MyStage.m_nPickedPlayerId = kBrisk;
+        g_PickedPlayer.Set(brisk);
+        ASSERT_TRUE(SendFieldRequest(566, {{12, 4, kBrisk}}));
+        ASSERT_TRUE(Serve([this] { return menu->IsVisible(); })) << "the menu's record does not come";
+    }
+    // Serves the peer's requests with the three sample servers until `done` holds.
+    bool Serve(const std::function<bool()>& done) {
+        return fixture::PumpMessagesUntil(
+            [&] {
+                for (std::string& l : party.Serve(peer)) partyLines.push_back(std::move(l));
+                for (std::string& l : tradeServer.Serve(peer)) tradeLines.push_back(std::move(l));
+                for (std::string& l : duel.Serve(peer)) duelLines.push_back(std::move(l));
+                return done();
+            },
+            3000);
+    }
+    CGUIControl* MenuButton(int id) { return menu->FindControl(id); }
+    int PotionsCarried() const {
+        int n = 0;
+        for (const auto& page : g_MyInfoState.m_aInven)
+            for (const _ITEM_INFO& it : page)
+                if (it.nItemID == fixture::kSampleTradeOfferItem) n += it.sCount;
+        return n;
+    }
+
+    fixture::SamplePartyMember Member(int32_t index, const char* name) {
+        fixture::SamplePartyMember m;
+        m.index = index, m.level = 12, m.name = name;
+        return m;
+    }
+    jObject_MyPlayer me;
+    jObject_Player* brisk = nullptr;
+    fixture::ScopedGameDialog menu{36000, 400, 200};
+    fixture::ScopedGameDialog trade{25000, 300, 150};
+    // The server's consumables page, empty: what the trade brings is all that comes onto it.
+    fixture::SampleItemPage page3{};
+    fixture::SampleInventoryServer inventory{page3};
+    fixture::SamplePartyServer party{Member(kMe, "Alder"), Member(kBrisk, "Brisk")};
+    fixture::SampleTradeServer tradeServer{kMe, kBrisk, inventory};
+    fixture::SampleDuelServer duel{kBrisk};
+    std::vector<std::string> partyLines, tradeLines, duelLines;
+};
+
+TEST_F(SampleSecondPlayerActions, TheMenuOpensOnThePickedPlayerWhomItsButtonsThenAsk) {
+    MenuOnBrisk();
+    EXPECT_EQ(g_nSelectedPlayerId, kBrisk);
+    EXPECT_EQ(g_pViewedPlayer, brisk);
+    EXPECT_EQ(tradeLines, std::vector<std::string>{"player 30 looked at, the player menu's record sent"});
+}
+
+TEST_F(SampleSecondPlayerActions, TheInvitationIsTakenAndARemovalEndsThePartyOfTwo) {
+    MenuOnBrisk();
+    InvitePickedNameToParty(MenuButton(36006));
+    ASSERT_TRUE(Serve([] { return PartyTable::InParty(); })) << "the party list does not come";
+    EXPECT_EQ(g_PartyTable.m_aEntries[0].nIndex, kMe);
+    EXPECT_EQ(g_PartyTable.m_aEntries[1].nIndex, kBrisk);
+    EXPECT_EQ(std::u16string(g_PartyTable.m_aEntries[1].szName), u"Brisk");
+    EXPECT_EQ(g_PartyTable.m_aEntries[1].wLevel, 12);
+    EXPECT_EQ(g_PartyTable.m_aEntries[2].nIndex, -1);
+    EXPECT_EQ(chatfix::Lines(g_SystemMsg, u"Your invitation was accepted.", 255, 50, 50, 1800), 1);
+
+    // The leader removes the second player: a party of one ends.
+    PKT_160 r;
+    r.Init();
+    r.Set<int32_t>(12, kBrisk);
+    ASSERT_TRUE(g_FieldServer.Send(r.Data(), PKT_160::kSize));
+    ASSERT_TRUE(Serve([] { return !PartyTable::InParty(); })) << "the party does not end";
+    EXPECT_EQ(chatfix::Lines(g_SystemMsg, u"The party has ended.", 255, 50, 50, 1800), 1);
+    EXPECT_EQ(partyLines, (std::vector<std::string>{"party invitation of Brisk accepted, the party list sent",
+                                                    "Brisk removed, the party of one ends"}));
+}
+
+TEST_F(SampleSecondPlayerActions, TheTradeIsTakenReadiedAndConfirmedAndThePotionsCome) {
+    MenuOnBrisk();
+    RequestTrade(MenuButton(36005), 36005);
+    ASSERT_TRUE(Serve([this] { return trade->IsVisible(); }))
+        << "the trade window does not open; server: " << (tradeLines.empty() ? "" : tradeLines.back())
+        << "; box: " << Narrow(fixture::MessageBoxText());
+    EXPECT_EQ(g_nTradePartner, kBrisk);
+    ASSERT_TRUE(Serve([] { return g_MyInfoState.m_aItemListB[0].nItemID == fixture::kSampleTradeOfferItem; }))
+        << "the partner's offer is not on the table";
+    EXPECT_EQ(g_MyInfoState.m_aItemListB[0].sCount, fixture::kSampleTradeOfferCount);
+
+    tradewin::SetTradeReady();
+    ASSERT_TRUE(Serve([this] { return trade->FindControl(25008) != nullptr; })) << "no OK button";
+    EXPECT_EQ(g_MyInfoState.m_abyModeFlag[1], 2) << "the partner is ready too";
+
+    tradewin::ConfirmTrade();
+    ASSERT_TRUE(Serve([this] { return !trade->IsVisible() && PotionsCarried() == fixture::kSampleTradeOfferCount; }))
+        << "the trade does not complete with the potions carried";
+    EXPECT_EQ(fixture::MessageBoxText(), u"Traded with Brisk.");
+    EXPECT_EQ(g_nTradePartner, -1);
+    EXPECT_EQ(tradeLines.back(), "the trade is done, the partner's potions on page 3");
+}
+
+TEST_F(SampleSecondPlayerActions, ATradeCalledOffAndRequestsOfAnybodyElseGetNoAnswer) {
+    MenuOnBrisk();
+    RequestTrade(MenuButton(36005), 36005);
+    ASSERT_TRUE(Serve([this] { return trade->IsVisible(); }));
+    tradewin::CancelTrade();
+    ASSERT_TRUE(Serve([this] { return tradeLines.back() == "the player called the trade off"; }));
+
+    // Asked of a player nobody stands for, each request is logged and left unanswered.
+    ASSERT_TRUE(SendFieldRequest(146, {{12, 4, kNobody}}));
+    ASSERT_TRUE(SendFieldRequest(164, {{12, 4, kNobody}}));
+    ASSERT_TRUE(SendFieldRequest(155, {{12, 4, kNobody}}));
+    ASSERT_TRUE(Serve([this] { return !duelLines.empty() && !partyLines.empty() && tradeLines.size() >= 4; }));
+    EXPECT_EQ(tradeLines.back(), "trade asked of player 22: nobody answers");
+    EXPECT_EQ(duelLines, std::vector<std::string>{"duel asked of player 22: nobody answers"});
+    EXPECT_EQ(partyLines, std::vector<std::string>{"party invitation of player 22: nobody answers"});
+    EXPECT_EQ(g_nTradePartner, -1);
+    EXPECT_EQ(g_nDuelOpponent, -1);
+    EXPECT_FALSE(PartyTable::InParty());
+}
+
+TEST_F(SampleSecondPlayerActions, TheDuelIsDeclinedWithTheSecondPlayersName) {
+    MenuOnBrisk();
+    RequestDuel(MenuButton(36007));
+    ASSERT_TRUE(Serve([] { return fixture::MessageBoxShown(); }))
+        << "no answer to the duel; server: " << (duelLines.empty() ? "" : duelLines.back()) << "; line: "
+        << std::u16string(g_SystemMsg.GetText(0) ? g_SystemMsg.GetText(0) : u"").size();
+    EXPECT_EQ(fixture::MessageBoxText(), u"Brisk declines the duel.");
+    EXPECT_EQ(g_nDuelOpponent, -1);
+    EXPECT_EQ(duelLines, std::vector<std::string>{"duel asked of player 30: declined"});
+}
+
+}  // namespace
