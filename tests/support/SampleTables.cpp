@@ -28,6 +28,7 @@
 #include "support/SampleShopButtonTexts.h"
 #include "support/SampleMessengerProfileTexts.h"
 #include "support/SampleBlockListTexts.h"
+#include "support/SampleFriendsTexts.h"
 #include "support/SampleChatRoomTexts.h"
 #include "support/SampleFamilyItems.h"
 #include "support/SampleLookItems.h"
@@ -102,6 +103,7 @@ std::vector<std::pair<int32_t, std::string>> SampleTexts() {
     for (auto& t : SampleShopButtonTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleMessengerProfileTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleBlockListTexts()) shown.push_back(std::move(t));
+    for (auto& t : SampleFriendsTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleChatRoomTexts()) shown.push_back(std::move(t));
     for (auto& t : shown) {  // a later writer's text of an id replaces an earlier one
         auto same = std::find_if(texts.begin(), texts.end(), [&](const auto& e) { return e.first == t.first; });
