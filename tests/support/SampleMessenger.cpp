@@ -25,15 +25,12 @@ int32_t Get32At(const PeerBytes& b, size_t at) {
 
 }  // namespace
 
-PeerBytes SampleFriendList() {
-    struct Friend {
-        const char* name;
-        int32_t level;
-        int8_t channel;
-    } friends[] = {{"Brisk", 7, 0}, {"Corvin", 23, 1}, {"Dalia", 15, -1}};
-    PeerBytes b = MessengerRecord(3601, 8 + 36 * 3);
-    Put32At(b, 4, 3);
-    for (size_t i = 0; i < 3; ++i) {
+std::vector<SampleFriendEntry> SampleFriendEntries() { return {{"Brisk", 7, 0}, {"Corvin", 23, 1}, {"Dalia", 15, -1}}; }
+
+PeerBytes FriendListRecord(const std::vector<SampleFriendEntry>& friends) {
+    PeerBytes b = MessengerRecord(3601, 8 + 36 * friends.size());
+    Put32At(b, 4, static_cast<int32_t>(friends.size()));
+    for (size_t i = 0; i < friends.size(); ++i) {
         const size_t at = 8 + 36 * i;
         PutTextAt(b, at, 20, friends[i].name);
         Put32At(b, at + 20, friends[i].level);
@@ -42,6 +39,8 @@ PeerBytes SampleFriendList() {
     }
     return b;
 }
+
+PeerBytes SampleFriendList() { return FriendListRecord(SampleFriendEntries()); }
 
 PeerBytes SampleRoomList() {
     PeerBytes b = MessengerRecord(3215, 8 + 90 * 2);
@@ -72,8 +71,7 @@ PeerBytes SampleRoomMembers(const std::string& owner, int8_t number, const std::
 }
 
 SampleMessengerServer::SampleMessengerServer(LoopbackMessengerPeer& peer, std::string ownName)
-    : m_peer(peer), m_ownName(std::move(ownName)) {
-    m_peer.SetReplies(3600, {SampleFriendList()});
+    : m_peer(peer), m_ownName(std::move(ownName)), m_friends(peer) {
     m_peer.SetReplies(3214, {SampleRoomList()});
     // The room's new settings (3216: the limit at 4, the password at 8, the title at 12): taken
     // (3217, result 0) for a limit a room allows, 2 to 10; any other is refused (result 1).
@@ -87,7 +85,7 @@ SampleMessengerServer::SampleMessengerServer(LoopbackMessengerPeer& peer, std::s
 }
 
 std::vector<std::string> SampleMessengerServer::Serve() {
-    std::vector<std::string> lines;
+    std::vector<std::string> lines = m_friends.Serve();
     const std::vector<LoopbackMessengerPeer::Request> rooms = m_peer.RequestsOf(3204);
     for (; m_nRoomsSeen < rooms.size(); ++m_nRoomsSeen) {
         const PeerBytes& r = rooms[m_nRoomsSeen].record;

@@ -1,5 +1,6 @@
 #pragma once
 // The local messenger server's sample community: three friends (two on a channel, one away),
+// kept as the player adds and removes friends,
 // one open chat room, the answers that let the client make or join a room, see its members and
 // change its settings, and the letters it receives, logged.
 #include <cstddef>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "support/MessengerPeer.h"
+#include "support/SampleFriends.h"
 
 namespace fixture {
 
@@ -15,7 +17,17 @@ namespace fixture {
 PeerBytes MessengerRecord(uint16_t opcode, size_t size);
 void PutTextAt(PeerBytes& b, size_t at, size_t room, const std::string& text);
 
-// Reply 3601: the friends, each a 36-byte entry (name, level, guild -1, channel, relation).
+// A friend as the friend list reply gives it: the name, the level and the channel (-1: away).
+struct SampleFriendEntry {
+    std::string name;
+    int32_t level;
+    int8_t channel;
+};
+// The sample's three friends: Brisk and Corvin on a channel, Dalia away.
+std::vector<SampleFriendEntry> SampleFriendEntries();
+// Reply 3601 of the friends, each a 36-byte entry (name, level, guild -1, channel, relation).
+PeerBytes FriendListRecord(const std::vector<SampleFriendEntry>& friends);
+// Reply 3601 of the sample's friends.
 PeerBytes SampleFriendList();
 // Reply 3215: the room list with the sample room (number 0, "Tavern", open).
 PeerBytes SampleRoomList();
@@ -34,6 +46,8 @@ public:
 private:
     LoopbackMessengerPeer& m_peer;
     std::string m_ownName;
+    // The friend list, kept as friends are added and removed.
+    SampleFriendsServer m_friends;
     size_t m_nRoomsSeen = 0, m_nLettersSeen = 0;
     // The guild's five notices: each written one (3118) takes the next slot, and the whole
     // store (3117) goes back, as it does to each ask (3116).

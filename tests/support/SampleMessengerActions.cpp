@@ -6,6 +6,7 @@
 #include <iterator>
 #include <memory>
 
+#include "support/SampleMentor.h"
 #include "support/SampleMessenger.h"
 
 namespace fixture {
@@ -23,12 +24,10 @@ int32_t IntAt(const PeerBytes& r, size_t at) {
 constexpr LoggedRequest kLogged[] = {
     {3010, "equipment information asked of", 2}, {3052, "name blocked:", 2},
     {3054, "name unblocked:", 2},                 {3114, "guild information asked of", 2},
-    {3602, "friend request to", 2},               {3606, "friend removed:", 2},
     {3206, "chat room invitation for", 2},        {3218, "chat room member removed:", 2},
     {3220, "chat room member action on", 2},      {3804, "region room joined:", 2},
     {3906, "letter deleted", 0},                  {3908, "letter box emptied", 0},
-    {3919, "master proposal to", 2},              {3928, "fee collected from", 2},
-    {3930, "disciple expelled:", 2},              {3933, "master information asked of", 2},
+    {3928, "fee collected from", 2},              {3933, "master information asked of", 2},
 };
 
 // The list kind of a master list request (6 bytes: the opcode, the kind); 0 for another size.
@@ -109,18 +108,7 @@ void EmptyLetterBox(LetterBoxes& boxes, const PeerBytes& asked) {
 }  // namespace
 
 PeerBytes SampleMasterList(const std::string& master) {
-    PeerBytes b = MessengerRecord(3924, 240);
-    PutTextAt(b, 2, 20, master);
-    b[22] = 3;   // the master's fee
-    b[26] = 12;  // the master's level
-    b[30] = 0;   // on channel 1
-    b[31] = 0xE2, b[32] = 0x04;  // 1250 points
-    const size_t at = 35;
-    PutTextAt(b, at, 20, kSampleDisciple);
-    b[at + 28] = 7;       // level
-    b[at + 32] = 0;       // channel 1
-    b[at + 37] = 1;       // a fee is due
-    return b;
+    return MasterListRecord(master, 3, {{kSampleDisciple, 7, 0, true}});
 }
 
 PeerBytes SampleGraduateList() {
@@ -131,7 +119,7 @@ PeerBytes SampleGraduateList() {
 }
 
 SampleMessengerActions::SampleMessengerActions(LoopbackMessengerPeer& peer, std::string ownName)
-    : m_peer(peer), m_ownName(std::move(ownName)) {
+    : m_peer(peer), m_ownName(std::move(ownName)), m_mentor(peer, m_ownName) {
     // Each letter box is answered with the letters it holds; a request of another size or box
     // has none. A deletion is answered with nothing: the box just no longer holds the letter.
     auto boxes = std::make_shared<LetterBoxes>();
@@ -152,19 +140,10 @@ SampleMessengerActions::SampleMessengerActions(LoopbackMessengerPeer& peer, std:
         EmptyLetterBox(*boxes, asked);
         return {};
     });
-    // The master page's lists (3923): kind 1 the disciples (3924), kind 2 the graduates (3927),
-    // each in its turn among the other answers; a request of another size or kind has none.
-    m_peer.SetAnswer(3923, [master = m_ownName](const PeerBytes& asked) -> std::vector<PeerBytes> {
-        switch (MasterListKind(asked)) {
-            case 1: return {SampleMasterList(master)};
-            case 2: return {SampleGraduateList()};
-            default: return {};
-        }
-    });
 }
 
 std::vector<std::string> SampleMessengerActions::Serve() {
-    std::vector<std::string> lines;
+    std::vector<std::string> lines = m_mentor.Serve();
     LogRequests(m_peer, kLogged, sizeof kLogged / sizeof kLogged[0], m_seen, lines);
     // The master page's lists asked for, and those not answered.
     const std::vector<LoopbackMessengerPeer::Request> lists = m_peer.RequestsOf(3923);

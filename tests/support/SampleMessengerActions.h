@@ -1,7 +1,7 @@
 #pragma once
 // The local messenger server's answers to the messenger window's actions: three received
 // letters and one sent letter in the letter boxes, which keep what a deletion left, a master list with the player as master of one disciple and one
-// graduate, a region room made and finished, and one log line per friend, letter, room and
+// graduate (kept as the master page changes it), a region room made and finished, and one log line per friend, letter, room and
 // master request that arrived.
 #include <array>
 #include <cstddef>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/MessengerPeer.h"
+#include "support/SampleMentor.h"
 
 namespace fixture {
 
@@ -54,6 +55,8 @@ public:
 private:
     LoopbackMessengerPeer& m_peer;
     std::string m_ownName;
+    // The master page: its disciples and fee, kept as proposals, fees and releases change them.
+    SampleMentorServer m_mentor;
     std::map<uint16_t, size_t> m_seen;
 };
 

@@ -199,6 +199,8 @@ TEST_F(MasterPanel, TheNamePopupRefusesAndSendsTheProposal) {
     const std::vector<Bytes> sent = Records(3919, 1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], NameRecord(3919, "Corvin"));
+    EXPECT_EQ(std::u16string(g_MessengerServer.Community().m_szLast3919Target), u"Corvin")
+        << "the name the answer that takes the proposal names";
     EXPECT_FALSE(popup->IsVisible());
 }
 

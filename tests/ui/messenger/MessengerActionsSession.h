@@ -4,7 +4,9 @@
 // and is emptied again at the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "game/MyInfoState.h"
 #include "gui/CGUIComboBox.h"
 #include "stage/MyStage.h"
+#include "support/PumpMessages.h"
 #include "ui/handlers/messenger/ChatRoomActions.h"
 #include "ui/handlers/messenger/FriendActions.h"
 #include "ui/handlers/messenger/LetterActions.h"
@@ -57,6 +60,8 @@ protected:
         std::memset(g_MessengerServer.Community().m_PageRecord, 0, sizeof g_MessengerServer.Community().m_PageRecord);
         std::memset(g_MessengerServer.Community().m_InfoRecord, 0, sizeof g_MessengerServer.Community().m_InfoRecord);
         std::memset(g_MessengerServer.Community().m_NameList1, 0, sizeof g_MessengerServer.Community().m_NameList1);
+        std::memset(g_MessengerServer.Community().m_szLast3919Target, 0,
+                    sizeof g_MessengerServer.Community().m_szLast3919Target);
     }
     // A list row of column texts; checked rows carry the selected flag.
     static void AddRow(CGUIListControl* list, const std::vector<std::u16string>& columns, bool checked = false,
@@ -95,7 +100,30 @@ protected:
         return numbered;
     }
 
+    // Pumps while a local server answers what has arrived, its log lines kept, until the
+    // condition holds.
+    template <class Server>
+    bool ServeUntil(Server& server, const std::function<bool()>& done) {
+        return PumpMessagesUntil(
+            [&] {
+                for (const std::string& line : server.Serve()) m_served.push_back(line);
+                return done();
+            },
+            3000);
+    }
+    bool Logged(const std::string& line) const {
+        return std::find(m_served.begin(), m_served.end(), line) != m_served.end();
+    }
+    // The box of the answer to what `act` sent, once it has come.
+    template <class Server>
+    bool Answered(Server& server, const std::function<void()>& act, int text) {
+        g_MessageBoxDialog.SetVisible(false);
+        act();
+        return ServeUntil(server, [&] { return BoxSays(31102, text); });
+    }
+
     CGUIDialog* window = nullptr;
+    std::vector<std::string> m_served;
 };
 
 }  // namespace fixture

@@ -28,20 +28,6 @@ protected:
     static std::vector<std::pair<int32_t, std::string>> Texts() {
         return fixture::NumberedTexts({160200, 1044043, 1044044, 1044045, 1044046});
     }
-    bool ServeUntil(fixture::SampleBlockListServer& server, const std::function<bool()>& done) {
-        return fixture::PumpMessagesUntil(
-            [&] {
-                for (const std::string& line : server.Serve()) m_lines.push_back(line);
-                return done();
-            },
-            3000);
-    }
-    // The box of the answer to what `act` sent, once it has come.
-    bool Answered(fixture::SampleBlockListServer& server, const std::function<void()>& act, int text) {
-        g_MessageBoxDialog.SetVisible(false);
-        act();
-        return ServeUntil(server, [&] { return BoxSays(31102, text); });
-    }
     void BlockFriend(const std::u16string& name) {
         friends->RemoveAllItems();
         AddRow(friends, {u"7", name}, true);
@@ -55,7 +41,6 @@ protected:
     CGUIListControl* friends = nullptr;
     CGUIListControl* blocked = nullptr;
     CGUIListControl* more = nullptr;
-    std::vector<std::string> m_lines;
     fixture::ScopedTextTables m_texts{Texts(), {}};
 };
 
@@ -76,7 +61,7 @@ TEST_F(SampleBlockList, ABlockedFriendIsListedKeptForThePageAndTakenOffByAnUnblo
     EXPECT_EQ(blocked->GetSize(), 0);
     g_MessengerServer.SendRecord(Record(3050, 2).data(), 2);
     ASSERT_TRUE(ServeUntil(server, [&] {
-        return std::find(m_lines.begin(), m_lines.end(), "block list sent: 0 names") != m_lines.end();
+        return std::find(m_served.begin(), m_served.end(), "block list sent: 0 names") != m_served.end();
     }));
 }
 
@@ -102,8 +87,8 @@ TEST_F(SampleBlockList, ANameTwiceANameNotListedAndAFullListAreRefused) {
     for (size_t i = 1; i < fixture::kBlockListRoom; ++i)
         g_MessengerServer.SendRecord(NameRecord(3052, "Name" + std::to_string(i)).data(), 22);
     ASSERT_TRUE(ServeUntil(server, [&] {
-        return std::find(m_lines.begin(), m_lines.end(), "block of Name29 answered with 0") != m_lines.end();
-    })) << m_lines.size() << " lines, the last: " << (m_lines.empty() ? "" : m_lines.back());
+        return std::find(m_served.begin(), m_served.end(), "block of Name29 answered with 0") != m_served.end();
+    })) << m_served.size() << " lines, the last: " << (m_served.empty() ? "" : m_served.back());
     EXPECT_TRUE(Answered(server, [] { g_MessengerServer.SendRecord(NameRecord(3052, "Wren").data(), 22); }, 1044044))
         << "a full list";
 }

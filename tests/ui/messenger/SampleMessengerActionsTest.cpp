@@ -19,17 +19,6 @@ namespace {
 
 class SampleMessengerActions : public fixture::MessengerActionsSession {
 protected:
-    bool ServeUntil(fixture::SampleMessengerActions& server, const std::function<bool()>& done) {
-        return fixture::PumpMessagesUntil(
-            [&] {
-                for (const std::string& line : server.Serve()) m_lines.push_back(line);
-                return done();
-            },
-            3000);
-    }
-    bool Logged(const std::string& line) const {
-        return std::find(m_lines.begin(), m_lines.end(), line) != m_lines.end();
-    }
     // The box's list (made hidden the first time) once the box shown has been answered with
     // `letters` rows; null when it is not.
     CGUIListControl* AnsweredBox(fixture::SampleMessengerActions& server, LetterBox box, int letters) {
@@ -40,7 +29,6 @@ protected:
         return ServeUntil(server, [&] { return list->GetSize() == letters; }) ? list : nullptr;
     }
     static std::u16string Wide(const std::string& s) { return std::u16string(s.begin(), s.end()); }
-    std::vector<std::string> m_lines;
 };
 
 TEST_F(SampleMessengerActions, TheReceivedBoxListsTheSampleLettersAndKeepsWhatADeletionLeaves) {

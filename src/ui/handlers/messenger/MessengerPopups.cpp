@@ -1,6 +1,8 @@
 #include "ui/handlers/messenger/MessengerPopups.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "core/CLog.h"
@@ -19,6 +21,7 @@
 #include "gui/GuiEvents.h"
 #include "media/device/SafeFormat.h"
 #include "protocol/CMessengerServer.h"
+#include "protocol/MessengerCommunity.h"
 #include "protocol/MessengerRecords.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
@@ -151,6 +154,9 @@ void ConfirmMessengerNamePopup(CGUIControl* control) {
     r.Init();
     r.SetName(2, name.c_str(), g_nCodePage);
     g_MessengerServer.SendReq3919(r);
+    // The answer that takes the proposal (3920) names the character it went to.
+    char16_t (&target)[20] = g_MessengerServer.Community().m_szLast3919Target;
+    std::fill(target + name.copy(target, std::size(target) - 1), std::end(target), u'\0');
     if (box) box->Clear();
     CloseNamePopup(d);
 }
