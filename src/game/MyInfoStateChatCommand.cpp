@@ -30,6 +30,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Crt.h"
 #include "protocol/CMessengerServer.h"
+#include "protocol/MessengerCommunity.h"
 #include "protocol/MessengerRecords.h"
 #include "protocol/PartyTable.h"
 #include "stage/MyStage.h"
@@ -234,6 +235,7 @@ void MyInfoState::RunChatCommand(const char16_t* chat) {
         if (m_cField04 <= 0) return Box(1050953);
         if (IsOwnName(arg)) return Box(1010148);
         SendMessengerName(arg, &CMessengerServer::SendReq3919);
+        KeepProposalTarget(g_MessengerServer.Community(), arg);
     } else if (Is(word, 1015905)) {
         if (g_PvpLeague.m_bActive || IsLeagueArenaMap()) return;
         if (IsOwnName(arg)) return Box(1050044);

@@ -238,6 +238,11 @@ bool FriendRowLess(const FriendRow& a, const FriendRow& b, int column, bool desc
     return descending ? cmp > 0 : cmp < 0;
 }
 
+void KeepProposalTarget(MessengerCommunityData& d, const std::u16string& name) {
+    char16_t (&target)[20] = d.m_szLast3919Target;
+    std::fill(target + name.copy(target, std::size(target) - 1), std::end(target), u'\0');
+}
+
 bool AppendUserNameList(const std::u16string& name) {
     plat::fs::File f;
     if (!f.Open(std::string_view(kUserNameListFile), plat::fs::Mode::AppendText)) return false;

@@ -138,6 +138,10 @@ struct FriendRow {
 };
 bool FriendRowLess(const FriendRow& a, const FriendRow& b, int column, bool descending);
 
+// The name a proposal (request 3919) went to, from its window or the chat line: the answer that
+// takes it on (3920) names it. Cut to the kept field.
+void KeepProposalTarget(MessengerCommunityData& d, const std::u16string& name);
+
 // Appends "name\n" to the user-name list file (text mode, so CR LF on disk).
 bool AppendUserNameList(const std::u16string& name);
 constexpr const char* kUserNameListFile = "username_list_Messenger.txt";

@@ -2,10 +2,14 @@
 // it asks for reaches the loopback field and messenger servers byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "protocol/CMessengerServer.h"
+#include "protocol/MessengerCommunity.h"
 #include "protocol/PartyTable.h"
 #include "SmallFeatureSession.h"
 #include "core/MapNumbers.h"
@@ -146,25 +150,31 @@ TEST_F(ChatCommands, NameCommandsSendTheirRequestsOrRefuseTheOwnName) {
         int8_t field04;
         std::vector<Bytes> messenger;
         const char16_t* box;
+        // The proposal's name kept for the answer that takes it on.
+        const char16_t* kept = u"";
     } cases[] = {
         {u"/friend Bob", 0, {Name(3602, "Bob")}, u""},
         {u"/FRIEND   Bob extra", 0, {Name(3602, "Bob")}, u""},
         {u"/friend ABCDEFGHIJKLMNOPQRSTUVWXYZ", 0, {Name(3602, "ABCDEFGHIJKLMNOPQRS")}, u""},  // cut to its field
         {u"/friend me", 0, {}, u"that is you"},
-        {u"/propose Ann", 1, {Name(3919, "Ann")}, u""},
+        {u"/propose Ann", 1, {Name(3919, "Ann")}, u"", u"Ann"},
         {u"/propose Ann", 0, {}, u"not yet"},
         {u"/propose Me", 2, {}, u"not yourself"},
         {u"/none Bob", 0, {}, u""},
         {u"/unknown Bob", 0, {}, u""},
     };
+    char16_t (&kept)[20] = g_MessengerServer.Community().m_szLast3919Target;
     for (const Case& c : cases) {
         fixture::ResetMessageBox();
+        std::fill(std::begin(kept), std::end(kept), u'\0');
         g_MyInfoState.m_cField04 = c.field04;
         const Sent s = Run(c.line);
         EXPECT_EQ(s.messenger, c.messenger) << Utf8(c.line);
         EXPECT_TRUE(s.field.empty()) << Utf8(c.line);
         EXPECT_EQ(fixture::MessageBoxShown() ? fixture::MessageBoxText() : u"", c.box) << Utf8(c.line);
+        EXPECT_EQ(std::u16string(kept), c.kept) << Utf8(c.line);
     }
+    std::fill(std::begin(kept), std::end(kept), u'\0');
 }
 
 TEST_F(ChatCommands, ThePartyCommandsSendFieldRequests155And159) {

@@ -154,9 +154,7 @@ void ConfirmMessengerNamePopup(CGUIControl* control) {
     r.Init();
     r.SetName(2, name.c_str(), g_nCodePage);
     g_MessengerServer.SendReq3919(r);
-    // The answer that takes the proposal (3920) names the character it went to.
-    char16_t (&target)[20] = g_MessengerServer.Community().m_szLast3919Target;
-    std::fill(target + name.copy(target, std::size(target) - 1), std::end(target), u'\0');
+    KeepProposalTarget(g_MessengerServer.Community(), name);
     if (box) box->Clear();
     CloseNamePopup(d);
 }
