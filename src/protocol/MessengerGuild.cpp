@@ -333,7 +333,7 @@ void GuildDisbanded(ReplyContext& c, const uint8_t* r) {
     default: return;
     }
     Notice(1051122);
-    g_GuildValues.nGuildId = g_GuildValues.nGrade = -1;
+    g_GuildValues.nGuildId = g_GuildValues.nGrade = g_nMemberGrade = -1;
     g_GuildValues.nRole = 0;
     if (jObject_MyPlayer* me = g_pMyPlayer) {
         me->m_nGuildId = me->m_nGuildRecord = me->m_nGuildState = -1;
@@ -370,7 +370,9 @@ void GradeResult(ReplyContext&, const uint8_t* r) {
     for (const Row& row : kRows)
         if (row.kind == kind) {
             Notice(row.text);
-            if (row.setsGrade) g_GuildValues.nGrade = I32(r, 8);
+            // The guild window's buttons read the grade from g_nMemberGrade, the hand-over's from the
+            // status values: both take the new grade.
+            if (row.setsGrade) g_GuildValues.nGrade = g_nMemberGrade = I32(r, 8);
             return;
         }
     Notice(1051041);

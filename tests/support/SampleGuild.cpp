@@ -6,6 +6,7 @@
 
 #include "support/FieldPeer.h"
 #include "support/GameFraming.h"
+#include "support/SampleGuildActions.h"
 #include "support/SampleMessenger.h"
 #include "support/SampleMessengerActions.h"
 
@@ -17,31 +18,8 @@ void GuildPut32(PeerBytes& b, size_t at, int32_t v) { std::memcpy(b.data() + at,
 void GuildPut64(PeerBytes& b, size_t at, int64_t v) { std::memcpy(b.data() + at, &v, 8); }
 
 constexpr LoggedRequest kGuildLogged[] = {
-    {3122, "guild rank change for", 2}, {3124, "guild member expelled:", 2}, {3130, "guild join asked of", 2},
-    {3156, "guild handed over to", 2},
+    {3122, "guild rank change for", 2}, {3130, "guild join asked of", 2},
 };
-
-// A member list record: its count, then a row of 32 bytes for each member (grade, level, name,
-// whether online, channel).
-struct GuildMemberRow {
-    int32_t grade, level;
-    std::string name;
-    uint8_t online;
-    int8_t channel;
-};
-PeerBytes GuildMemberRecord(uint16_t kind, size_t size, const std::vector<GuildMemberRow>& members) {
-    PeerBytes b = MessengerRecord(kind, size);
-    GuildPut32(b, 4, static_cast<int32_t>(members.size()));
-    for (size_t i = 0; i < members.size(); ++i) {
-        const size_t at = 8 + 32 * i;
-        GuildPut32(b, at, members[i].grade);
-        GuildPut32(b, at + 4, members[i].level);
-        PutTextAt(b, at + 8, 20, members[i].name);
-        b[at + 28] = members[i].online;
-        b[at + 29] = static_cast<uint8_t>(members[i].channel);
-    }
-    return b;
-}
 
 }  // namespace
 
@@ -82,8 +60,28 @@ PeerBytes SampleGuildDirectory(const std::string& master) {
     return b;
 }
 
+std::vector<SampleGuildMember> SampleGuildOtherMembers() {
+    return {{9, 7, "Brisk", 1, 0}, {8, 23, "Corvin", 1, 1}, {0, 15, "Dalia", 0, -1}};
+}
+
+PeerBytes SampleGuildMemberRecord(uint16_t kind, size_t size, const std::vector<SampleGuildMember>& members) {
+    PeerBytes b = MessengerRecord(kind, size);
+    GuildPut32(b, 4, static_cast<int32_t>(members.size()));
+    for (size_t i = 0; i < members.size(); ++i) {
+        const size_t at = 8 + 32 * i;
+        GuildPut32(b, at, members[i].grade);
+        GuildPut32(b, at + 4, members[i].level);
+        PutTextAt(b, at + 8, 20, members[i].name);
+        b[at + 28] = members[i].online;
+        b[at + 29] = static_cast<uint8_t>(members[i].channel);
+    }
+    return b;
+}
+
 PeerBytes SampleGuildMembers(const std::string& master) {
-    return GuildMemberRecord(3103, 1928, {{10, 30, master, 1, 0}, {9, 7, "Brisk", 1, 0}, {8, 23, "Corvin", 1, 1}, {0, 15, "Dalia", 0, -1}});
+    std::vector<SampleGuildMember> members{{10, 30, master, 1, 0}};
+    for (SampleGuildMember& m : SampleGuildOtherMembers()) members.push_back(std::move(m));
+    return SampleGuildMemberRecord(3103, 1928, members);
 }
 
 PeerBytes SampleGuildApplicants() {
@@ -176,20 +174,18 @@ PeerBytes SampleAllianceWarTexts(const std::string& master) {
 }
 
 PeerBytes SampleAllianceMembers(const std::string& master) {
-    return GuildMemberRecord(3319, 5768, {{10, 30, master, 1, 0}, {10, 23, "Corvin", 1, 1}, {9, 7, "Brisk", 1, 0}, {0, 15, "Dalia", 0, -1}});
+    return SampleGuildMemberRecord(3319, 5768, {{10, 30, master, 1, 0}, {10, 23, "Corvin", 1, 1}, {9, 7, "Brisk", 1, 0}, {0, 15, "Dalia", 0, -1}});
 }
 
 SampleGuildServer::SampleGuildServer(LoopbackMessengerPeer& peer, std::string ownName)
-    : m_peer(peer), m_ownName(std::move(ownName)) {
+    : m_peer(peer), m_ownName(std::move(ownName)), m_actions(ServeSampleGuildActions(m_peer, m_ownName)) {
     // The login is answered with the directory first, so that the status finds its guild's name.
     m_peer.SetReplies(3002, {SampleGuildDirectory(m_ownName), SampleGuildStatus()});
-    m_peer.SetReplies(3102, {SampleGuildMembers(m_ownName)});
     m_peer.SetReplies(3104, {SampleGuildApplicants()});
     m_peer.SetReplies(3106, {SampleGuildDirectory(m_ownName)});
     m_peer.SetReplies(3917, {SampleGuildBenefitLog()});
     m_peer.SetReplies(3914, {SampleGuildDonationRanking()});
-    // The guild window's own record, and the alliance's pages.
-    m_peer.SetReplies(3112, {SampleGuildRecord(m_ownName)});
+    // The alliance's pages; the member list and the guild's own record follow the window's actions.
     m_peer.SetReplies(3310, {SampleAllianceNotices()});
     m_peer.SetReplies(3312, {SampleAllianceWarTexts(m_ownName)});
     m_peer.SetReplies(3318, {SampleAllianceMembers(m_ownName)});
@@ -198,6 +194,7 @@ SampleGuildServer::SampleGuildServer(LoopbackMessengerPeer& peer, std::string ow
 std::vector<std::string> SampleGuildServer::Serve() {
     std::vector<std::string> lines;
     LogRequests(m_peer, kGuildLogged, sizeof kGuildLogged / sizeof kGuildLogged[0], m_seen, lines);
+    for (std::string& line : TakeSampleGuildActionLines(*m_actions)) lines.push_back(std::move(line));
     const std::vector<LoopbackMessengerPeer::Request> answers = m_peer.RequestsOf(3134);
     for (size_t& seen = m_seen[3134]; seen < answers.size(); ++seen) {
         const PeerBytes& r = answers[seen].record;

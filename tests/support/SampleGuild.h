@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,18 @@ std::vector<GuildBenefitRow> SampleGuildBenefitRows();
 PeerBytes SampleGuildStatus();
 // Reply 3107: the sample guild under the player, and the Ravens under Corvin.
 PeerBytes SampleGuildDirectory(const std::string& master);
-// Reply 3103: the master and Brisk (officer 9), Corvin (officer 8), Dalia (member, away).
+// A member list's row: grade, level, name, whether online, channel (-1: none).
+struct SampleGuildMember {
+    int32_t grade, level;
+    std::string name;
+    uint8_t online;
+    int8_t channel;
+};
+// The members under the master: Brisk (officer 9), Corvin (officer 8), Dalia (member, away).
+std::vector<SampleGuildMember> SampleGuildOtherMembers();
+// A member list record (3103 or 3319) of the given size: the count, then a row of 32 bytes each.
+PeerBytes SampleGuildMemberRecord(uint16_t kind, size_t size, const std::vector<SampleGuildMember>& members);
+// Reply 3103: the master (level 30, grade 10) and the other members.
 PeerBytes SampleGuildMembers(const std::string& master);
 // Reply 3105: join requests from Elwin and Fenna.
 PeerBytes SampleGuildApplicants();
@@ -67,11 +79,13 @@ PeerBytes SampleAllianceWarTexts(const std::string& master);
 // Reply 3319: the alliance's members: the Lanterns' and the Ravens' masters and officers.
 PeerBytes SampleAllianceMembers(const std::string& master);
 
+struct SampleGuildActions;
+
 class SampleGuildServer {
 public:
     SampleGuildServer(LoopbackMessengerPeer& peer, std::string ownName);
-    // One line per guild action that arrived since the last call; a mark asked for (request 3110)
-    // is sent when it is the sample guild's.
+    // One line per guild action that arrived or was answered since the last call; a mark asked
+    // for (request 3110) is sent when it is the sample guild's.
     std::vector<std::string> Serve();
     // The field server's side of the benefits window: the donation tab's ask (947) is answered
     // with the fame the player may give (948); a donation of money (945) or fame (949) and a benefit
@@ -83,6 +97,8 @@ private:
     std::string m_ownName;
     std::map<uint16_t, size_t> m_seen;
     size_t m_fieldSeen = 0;
+    // The guild as the window's actions leave it (its members, the player's grade).
+    std::shared_ptr<SampleGuildActions> m_actions;
 };
 
 }  // namespace fixture

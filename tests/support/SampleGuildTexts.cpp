@@ -34,6 +34,26 @@ std::vector<std::pair<int32_t, std::string>> SampleGuildTexts() {
         // window's own name under it.
         {1074039, "Messenger: %s"},
         {1051030, "Guild messenger"},
+        // The leave button's answers: a master alone is asked to disband instead; the server's
+        // word that the player left, or that it would not let the request through.
+        {1051054, "Disband the guild?"},
+        {1051101, "You left the guild."},
+        {1051103, "The guild refused that."},
+        // The disband's answers: done, not the master, members still in the guild.
+        {1051122, "The guild is disbanded."},
+        {1051110, "Only the master may."},
+        {1051105, "Members remain."},
+        // The hand-over's answers: done, not the master, no member of that name.
+        {1051035, "Guild handed over."},
+        {1051045, "Only the master may."},
+        {1051041, "Choose a member."},
+        // The alliance war page: its question, a press with no guild ticked, a player who does
+        // not lead the alliance, and the server's answers.
+        {1051082, "Declare the war?"},
+        {1051081, "Tick a guild first."},
+        {1051094, "For the alliance head."},
+        {1051074, "War declared."},
+        {1051072, "Declaration refused."},
     };
 }
 

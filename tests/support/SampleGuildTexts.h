@@ -1,6 +1,7 @@
 #pragma once
 // The texts of the sample's guild window: the member ranks of the guild and alliance lists,
-// the guild record's line, the empty notice, the join requests' count and the leave question.
+// the guild record's line, the empty notice, the join requests' count, the leave question and
+// the answers to leaving, disbanding, handing over and declaring an alliance war.
 #include <cstdint>
 #include <string>
 #include <utility>

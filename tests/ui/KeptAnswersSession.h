@@ -64,6 +64,7 @@ protected:
         g_MyInfoState.m_nGuildWarState = 0;  // no guild war, as entering the world leaves it
         g_nDuelOpponent = -1;
         g_AskedNames = AskedNames{};
+        g_GuildInfo.Clear();
         g_GuildValues.nGrade = g_GuildValues.nAllianceId = -1;
         g_nMemberGrade = 0;
         g_EmoticonKeyTable = EmoticonKeyTable{};

@@ -122,17 +122,18 @@ TEST_F(KeptAnswers, TheMessengerQuestionsSendTheirKeptNames) {
     Bytes partner = MessengerRecord(3130, 24, "Wren");
     partner[22] = 1;
     EXPECT_EQ(OnlyMessengerRecord(3130), partner) << "no partner, no request";
-    // The partner question goes out only about the partner the player has now.
-    Keep(g_AskedNames.szPartnerAsked, u"Wren");
+    // The disband question goes out only for the master the guild record names.
+    std::memcpy(g_MyInfoState.m_szName, u"Wren", sizeof u"Wren");
+    std::memcpy(g_GuildInfo.szMaster, "Wren", 5);
     Answer(37550, 37057);
     EXPECT_EQ(OnlyMessengerRecord(3142), MessengerRecord(3142, 2));
-    Keep(g_AskedNames.szPartnerAsked, u"Ash");
+    std::memcpy(g_GuildInfo.szMaster, "Ash", 4);
     Answer(37550, 37057);
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
     // A later request on the same connection shows that nothing went out before it.
     Answer(37637, 37638);
     ASSERT_EQ(MessengerSent(3130, 2).size(), 2u);
-    EXPECT_EQ(MessengerSent(3142, 1).size(), 1u) << "another name sends nothing";
+    EXPECT_EQ(MessengerSent(3142, 1).size(), 1u) << "another master sends nothing";
 }
 
 TEST_F(KeptAnswers, TheGuildHandOverQuestionIsRefusedToAGuildInAnAlliance) {

@@ -4,12 +4,15 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "game/MyInfoState.h"
 #include "gui/CGUIControl.h"
 #include "objects/jObject_MyPlayer.h"
 #include "platform/CodePage.h"
 #include "protocol/CMessengerServer.h"
+#include "protocol/MessengerCommunity.h"
+#include "protocol/MessengerGuild.h"
 #include "protocol/MessengerRecords.h"
 #include "protocol/TradeMessages.h"
 #include "ui/events/AnswerKit.h"
@@ -26,7 +29,10 @@ struct KeptName {
     explicit KeptName(const char16_t (&name)[20]) { std::memcpy(text, name, sizeof name); }
 };
 
-bool SameName(const char16_t (&a)[20], const char16_t (&b)[20]) { return std::memcmp(a, b, sizeof a) == 0; }
+bool OwnNameIsGuildMaster() {
+    const std::u16string master = CpText(g_GuildInfo.szMaster, sizeof g_GuildInfo.szMaster);
+    return !master.empty() && master == g_MyInfoState.m_szName;
+}
 
 void ForgetKeptName(char16_t (&name)[20]) { std::memset(name, 0, sizeof name); }
 
@@ -74,8 +80,8 @@ void OnKeptNameAnswer(int, int controlId, CGUIControl*& control) {
     }
     case 37057:
         CloseControlDialog(control);
-        // Only about the partner the player has now.
-        if (g_AskedNames.szPartnerAsked[0] && SameName(g_AskedNames.szPartnerAsked, g_AskedNames.szPartner)) {
+        // Only the guild's master disbands it: the master its record names is the player.
+        if (OwnNameIsGuildMaster()) {
             MSG_REQ_BARE r;
             r.wId = 3142;
             g_MessengerServer.SendBareRequest(r);

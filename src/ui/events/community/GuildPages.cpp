@@ -270,6 +270,8 @@ void AskLeaveGuild(CGUIControl*& control) {
     // Nobody leaves while the castle war runs (the castle record's state, reply 3502).
     if (CastleWarRuns()) return RefuseBox(1060041);
     if (!HasGuild()) return RefuseBox(1051055);
+    // A master with nobody else in the guild cannot leave it; the question offers to disband it.
+    if (g_nMemberGrade == 10 && g_GuildInfo.nMembers == 1) return AskBox(1051054, 37550);
     Bare(3138);
 }
 

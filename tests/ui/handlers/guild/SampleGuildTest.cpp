@@ -2,7 +2,7 @@
 // player master of the Lanterns, the member and join-request pages list the guild's people, a
 // join answer reaches the server's log, the information tab shows the guild's notice and the
 // purchase log pages through its twelve entries; the drawn lists checked in the back buffer.
-#include "GuildHandlersSession.h"
+#include "SampleGuildSession.h"
 
 #include <cstring>
 #include <functional>
@@ -24,10 +24,10 @@
 
 namespace {
 
-class SampleGuild : public fixture::GuildHandlersSession {
+class SampleGuild : public fixture::SampleGuildSession {
 protected:
     void SetUp() override {
-        GuildHandlersSession::SetUp();
+        SampleGuildSession::SetUp();
         // The member list fills the minimap's guild list beside the window's.
         BuildMinimapDialogs();
         Reset();
@@ -42,22 +42,12 @@ protected:
         m_messenger.reset();
         g_MyInfoState.m_nGuildWarState = m_nWarBefore;
         Reset();
-        GuildHandlersSession::TearDown();
+        SampleGuildSession::TearDown();
     }
     static void Reset() {
-        g_GuildValues.nGuildId = g_GuildValues.nGrade = g_GuildValues.nValue = g_GuildValues.nAllianceId = -1;
-        g_GuildValues.nRole = 0;
-        g_nMemberGrade = 0;
-        g_nGuildPage = -1;
+        ResetGuild();
         g_nGuildBenefitLogPage = 0;
         std::memset(g_GuildBenefitLog, 0, sizeof g_GuildBenefitLog);
-        g_MessengerServer.ResetData();
-        g_MessengerServer.ResetCommunityState();
-    }
-    // The login asked again, as the connection's start asks it: the sample server answers it.
-    bool LogIn() {
-        g_MessengerServer.SendReq3002();
-        return fixture::PumpMessagesUntil([] { return g_GuildValues.nGuildId == fixture::kSampleGuildId; }, 3000);
     }
     // Pumps while both sample servers answer and log, until the condition holds.
     bool ServeUntil(const std::function<bool()>& done) {
