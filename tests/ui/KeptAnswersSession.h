@@ -4,7 +4,9 @@
 // back to its start before and after each test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "net/PacketRecords.h"
 #include "net/PacketSeq.h"
 #include "objects/jObject_MyPlayer.h"
+#include "protocol/MessengerCommunity.h"
 #include "platform/WinCodes.h"
 #include "platform/Window.h"
 #include "protocol/MessengerGuild.h"
@@ -64,6 +67,9 @@ protected:
         g_MyInfoState.m_nGuildWarState = 0;  // no guild war, as entering the world leaves it
         g_nDuelOpponent = -1;
         g_AskedNames = AskedNames{};
+        g_CommunityValues.bProfileCharacter = false;
+        std::fill(std::begin(g_CommunityValues.szProfileCharacterName), std::end(g_CommunityValues.szProfileCharacterName),
+                  u'\0');
         g_GuildInfo.Clear();
         g_GuildValues.nGrade = g_GuildValues.nAllianceId = -1;
         g_nMemberGrade = 0;

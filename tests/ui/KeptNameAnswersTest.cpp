@@ -25,6 +25,7 @@
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/CGUIListBoxMColRecords.h"
 #include "ui/CGUIListControl.h"
+#include "protocol/MessengerCommunity.h"
 #include "protocol/MessengerGuild.h"
 #include "ui/events/KeptNameAnswers.h"
 #include "ui/events/GuiEventRows.h"
@@ -114,10 +115,12 @@ TEST_F(KeptAnswers, TheMessengerQuestionsSendTheirKeptNames) {
     Answer(37585, 37586);
     EXPECT_EQ(OnlyMessengerRecord(3160), MessengerRecord(3160, 22, "ABCDEFGHIJKLMNOPQRS"));
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
-    // The partner answer: the partner's name and byte 1; nothing without a partner.
+    // The guild request about the profile shown: its character's name and byte 1; nothing
+    // before a profile came.
     Answer(37637, 37638);
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
-    Keep(g_AskedNames.szPartner, u"Wren");
+    g_CommunityValues.bProfileCharacter = true;
+    Keep(g_CommunityValues.szProfileCharacterName, u"Wren");
     Answer(37637, 37638);
     Bytes partner = MessengerRecord(3130, 24, "Wren");
     partner[22] = 1;

@@ -96,10 +96,11 @@ void OnKeptNameAnswer(int, int controlId, CGUIControl*& control) {
         break;
     }
     case 37638:
-        if (g_AskedNames.szPartner[0]) {
+        // The guild request about the character of the profile shown (reply 3011), flagged so.
+        if (g_CommunityValues.bProfileCharacter && g_CommunityValues.szProfileCharacterName[0]) {
             MSG_REQ_3130 r;
             r.Init();
-            r.SetName(2, KeptName(g_AskedNames.szPartner).text, plat::text::kCpAnsi);
+            r.SetName(2, KeptName(g_CommunityValues.szProfileCharacterName).text, plat::text::kCpAnsi);
             r.Set<uint8_t>(22, 1);
             g_MessengerServer.SendReq3130(r);
         }

@@ -9,8 +9,6 @@ struct AskedNames {
     // The guild the guild window's remove (kind 37585, opcode 3160) or war (37587, opcode 3400)
     // question names.
     char16_t szNamed3160[20] = {};
-    // Kind 37637: the character the guild card's request names.
-    char16_t szPartner[20] = {};
     // Set once the guild invitation of kind 37543 went out.
     uint8_t bGuildInviteSent = 0;
 };
