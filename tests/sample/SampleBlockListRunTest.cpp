@@ -2,7 +2,8 @@
 // block-list page (F, then its Blocked tab) as a player uses it. Block asks for a name, OK and
 // the question's OK send it through the field server's name check to the messenger, whose answer
 // puts the name on the list with its box; the name clicked, Unblock takes it off with a box of
-// its own. No screen on the way draws a stand-in for a missing text.
+// its own, which its OK closes over the messenger, and Escape then closes the messenger. No
+// screen on the way draws a stand-in for a missing text.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -62,7 +63,10 @@ std::string BlockListScript() {
     s += Drawn(kBlockedText) + "+2 dump blocked\n";
     s += fixture::SettledClickScript(kNoticeOk) + "gone \"" + kBlockedText + "\" move 1 1\n";
     s += Click(kFirstRow) + PointedClick(kUnblockButtonX, kPageButtonsY, "btn_block_cancle.spr");
-    s += Drawn(kUnblockedText) + "+2 dump unblocked\n+0 dump last\n";
+    s += Drawn(kUnblockedText) + "+2 dump unblocked\n";
+    // Unblock's box closed by its OK over the messenger, then Escape closes the messenger.
+    s += fixture::SettledClickScript(kNoticeOk) + "gone \"" + kUnblockedText + "\" move 1 1\n+2 dump answered\n";
+    s += fixture::WindowScript("kept", "", fixture::kSampleFriendsBand.Mark(), true) + "+0 dump last\n";
     return s;
 }
 
@@ -82,7 +86,8 @@ TEST(SampleBlockListRun, ANameBlockedOnTheBlockedPageIsListedAndUnblockTakesItOf
     const std::vector<std::string> unblocked = fixture::DrawnTexts(run.dumps, "unblocked");
     EXPECT_TRUE(Draws(unblocked, kUnblockedText));
     EXPECT_FALSE(Draws(unblocked, kBlockedName)) << "the unblocked name is still listed";
-    for (const char* dump : {"opened", "blocked", "unblocked"})
+    EXPECT_FALSE(Draws(fixture::DrawnTexts(run.dumps, "answered"), kUnblockedText));
+    for (const char* dump : {"opened", "blocked", "unblocked", "answered"})
         EXPECT_EQ(fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, dump)), std::vector<std::string>{}) << dump;
 }
 

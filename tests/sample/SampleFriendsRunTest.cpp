@@ -1,7 +1,9 @@
 // The built client, headless on the sample data against the local servers: a friend asked for
 // by the chat line's word and one removed on the messenger's friend page, as a player does it.
 // The request's box says the list changed, and the friend page (F) then lists the new friend;
-// the removed friend's row clicked, Remove's box says so and the server has taken the friend off.
+// the removed friend's row clicked, Remove's box says so and the server has taken the friend off;
+// Escape closes the box and leaves the messenger, the next Escape closes the messenger, and the
+// page opened again no longer lists him.
 // No screen on the way draws a stand-in for a missing text.
 #include <gtest/gtest.h>
 
@@ -55,10 +57,14 @@ std::string FriendsScript() {
     s += fixture::WindowScript("opened", fixture::HotKeyScript("70 33"), fixture::kSampleFriendsBand.Mark(), false);
     s += Drawn(fixture::kSampleNewFriend) + Drawn(kRemovedFriend) + "+2 dump listed\n";
     s += Click(kCorvinRow) + PointedRemove();
-    // The box a button of the messenger brings up is the run's last screen: once it stands, no
-    // click or key of the script reaches the client any more (the list the server now keeps is
-    // shown by the loopback test of the friend page).
-    s += Drawn(kUpdatedText) + "+2 dump removed\n+0 dump last\n";
+    s += Drawn(kUpdatedText) + "+2 dump removed\n";
+    // Escape over the messenger closes Remove's box alone; the next Escape closes the messenger,
+    // and the friend page opened again lists what the server now keeps.
+    s += "+10 hold 27 1\n+100ms release 27 1\n" + Gone(kUpdatedText) + "+2 dump answered\n";
+    s += fixture::WindowScript("kept", "", fixture::kSampleFriendsBand.Mark(), true);
+    s += fixture::WindowScript("relisted", fixture::HotKeyScript("70 33"), fixture::kSampleFriendsBand.Mark(), false);
+    s += Drawn(fixture::kSampleNewFriend) + "+2 dump refilled\n";
+    s += fixture::WindowScript("shut", "", fixture::kSampleFriendsBand.Mark(), true) + "+0 dump last\n";
     return s;
 }
 
@@ -78,7 +84,14 @@ TEST(SampleFriendsRun, AFriendAskedForIsListedAndOneRemovedIsTakenOff) {
     for (const char* name : {"Brisk", "Dalia", kRemovedFriend, fixture::kSampleNewFriend})
         EXPECT_TRUE(FriendsRunDraws(listed, name)) << name << " is not on the friend page";
     EXPECT_TRUE(FriendsRunDraws(fixture::DrawnTexts(run.dumps, "removed"), kUpdatedText));
-    for (const char* dump : {"asked", "listed", "removed"})
+    const std::vector<std::string> answered = fixture::DrawnTexts(run.dumps, "answered");
+    EXPECT_FALSE(FriendsRunDraws(answered, kUpdatedText));
+    EXPECT_TRUE(FriendsRunDraws(answered, "Brisk")) << "the messenger closed with the box";
+    const std::vector<std::string> refilled = fixture::DrawnTexts(run.dumps, "refilled");
+    for (const char* name : {"Brisk", "Dalia", fixture::kSampleNewFriend})
+        EXPECT_TRUE(FriendsRunDraws(refilled, name)) << name << " is not on the friend page opened again";
+    EXPECT_FALSE(FriendsRunDraws(refilled, kRemovedFriend)) << "the removed friend is still listed";
+    for (const char* dump : {"asked", "listed", "removed", "answered", "refilled"})
         EXPECT_EQ(fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, dump)), std::vector<std::string>{}) << dump;
 }
 
