@@ -59,19 +59,8 @@ PeerBytes SampleRoomJoined(int32_t number) {
     return b;
 }
 
-PeerBytes SampleRoomMembers(const std::string& owner, int8_t number, const std::string& title, uint8_t limit) {
-    PeerBytes b = MessengerRecord(3201, 344);
-    b[2] = 12;  // the owner's level
-    PutTextAt(b, 3, 20, owner);
-    PutTextAt(b, 252, 20, owner);
-    b[272] = static_cast<uint8_t>(number);
-    PutTextAt(b, 273, 64, title);
-    b[342] = limit;
-    return b;
-}
-
 SampleMessengerServer::SampleMessengerServer(LoopbackMessengerPeer& peer, std::string ownName)
-    : m_peer(peer), m_ownName(std::move(ownName)), m_friends(peer) {
+    : m_peer(peer), m_ownName(std::move(ownName)), m_friends(peer), m_invites(peer) {
     m_peer.SetReplies(3214, {SampleRoomList()});
     // The room's new settings (3216: the limit at 4, the password at 8, the title at 12): taken
     // (3217, result 0) for a limit a room allows, 2 to 10; any other is refused (result 1).
@@ -94,11 +83,16 @@ std::vector<std::string> SampleMessengerServer::Serve() {
         const int32_t asked = Get32At(r, 4);
         const int32_t number = asked < 0 ? 1 : asked;
         const std::string title(reinterpret_cast<const char*>(r.data() + 16), strnlen(reinterpret_cast<const char*>(r.data() + 16), 64));
+        // The player (level 12) owns the room and is its only member.
+        m_room = SampleChatRoom{static_cast<int8_t>(number), title.empty() ? "Tavern" : title,
+                                static_cast<uint8_t>(Get32At(r, 8)), m_ownName, {{m_ownName, 12}}};
         m_peer.SendRecord(SampleRoomJoined(number));
-        m_peer.SendRecord(SampleRoomMembers(m_ownName, static_cast<int8_t>(number), title.empty() ? "Tavern" : title,
-                                            static_cast<uint8_t>(Get32At(r, 8))));
+        m_peer.SendRecord(RoomMembersRecord(*m_room));
         lines.push_back((asked < 0 ? "chat room made: " : "chat room joined: ") + std::to_string(number));
     }
+    const size_t leaves = m_peer.RequestsOf(3208).size();
+    if (m_nLeavesSeen < leaves) m_room.reset(), m_nLeavesSeen = leaves;
+    m_invites.Serve(m_room ? &*m_room : nullptr, lines);
     const std::vector<LoopbackMessengerPeer::Request> letters = m_peer.RequestsOf(3902);
     for (; m_nLettersSeen < letters.size(); ++m_nLettersSeen) {
         const PeerBytes& r = letters[m_nLettersSeen].record;

@@ -4,11 +4,13 @@
 // one open chat room, the answers that let the client make or join a room, see its members and
 // change its settings, and the letters it receives, logged.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "support/MessengerPeer.h"
 #include "support/SampleFriends.h"
+#include "support/SampleRoomInvite.h"
 
 namespace fixture {
 
@@ -33,14 +35,12 @@ PeerBytes SampleFriendList();
 PeerBytes SampleRoomList();
 // Reply 3205: joined the room of that number.
 PeerBytes SampleRoomJoined(int32_t number);
-// Reply 3201: the room's members, the owner alone, with the room's number, title and limit.
-PeerBytes SampleRoomMembers(const std::string& owner, int8_t number, const std::string& title, uint8_t limit);
 
 class SampleMessengerServer {
 public:
     SampleMessengerServer(LoopbackMessengerPeer& peer, std::string ownName);
     // Answers the room requests that arrived since the last call; one log line per room made
-    // or joined and per letter received.
+    // or joined, per invitation and per letter received.
     std::vector<std::string> Serve();
 
 private:
@@ -48,7 +48,10 @@ private:
     std::string m_ownName;
     // The friend list, kept as friends are added and removed.
     SampleFriendsServer m_friends;
-    size_t m_nRoomsSeen = 0, m_nLettersSeen = 0;
+    size_t m_nRoomsSeen = 0, m_nLettersSeen = 0, m_nLeavesSeen = 0;
+    // The room the player made or joined last, until they leave it (3208), and its invitations.
+    std::optional<SampleChatRoom> m_room;
+    SampleRoomInvites m_invites;
     // The guild's five notices: each written one (3118) takes the next slot, and the whole
     // store (3117) goes back, as it does to each ask (3116).
     void ServeGuildNotices(std::vector<std::string>& lines);
