@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "media/device/jD3DDevice.h"
+#include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
 #include "platform/FileSystem.h"
 #include "protocol/MonsterSpawn.h"
