@@ -3,6 +3,7 @@
 // same for the local player and the others: the worn-item copy, the gender, the transformation,
 // the VLM form, the soul aura, the state effect and the effect item. The stage's appearance
 // rules read and write them; a reset player holds these defaults again.
+#include <array>
 #include <cstdint>
 
 class jSprite;
@@ -43,7 +44,18 @@ struct PlayerRecordFields {
     // decoration byte, a second copy of the id, the Seance values A-C and the has-Seance flag,
     // player values P-S and byte T, the name-plate and decoration kinds, the lock flag and the
     // duel-participant flag.
+    // Attribute bytes 66 to 69 are the four job steps, base job first, the three advances after
+    // it, as the character list's entry and the party's member records order them.
     uint8_t m_byAttribute66 = 0, m_byAttribute67 = 0, m_byJob = 0, m_byAttribute69 = 0;
+    // The steps as the job names read them: signed, 0 or less for a step not taken.
+    std::array<int8_t, 4> JobSteps() const {
+        return {static_cast<int8_t>(m_byAttribute66), static_cast<int8_t>(m_byAttribute67), static_cast<int8_t>(m_byJob),
+                static_cast<int8_t>(m_byAttribute69)};
+    }
+    // From four bytes in step order, as the character list's entry and the profiles carry them.
+    void SetJobSteps(const uint8_t* steps) {
+        m_byAttribute66 = steps[0], m_byAttribute67 = steps[1], m_byJob = steps[2], m_byAttribute69 = steps[3];
+    }
     uint8_t m_byAttribute71 = 255, m_byAttribute72 = 255, m_byAttribute73 = 0;
     int8_t m_chNameColour = 0;
     uint8_t m_bLayerFlag = 0;

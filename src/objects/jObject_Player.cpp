@@ -165,7 +165,6 @@ void jObject_Player::Reset() {
     m_nTeamId = 0, m_nSideId = -1, m_chStealthCount = 0, m_nHitBlinkTicks = 0;
     m_nBody = m_nLevel = 0;
     m_szLine.Clear();
-    std::fill(std::begin(m_abJob), std::end(m_abJob), 0);
     m_byLook = 0;
 }
 

@@ -545,11 +545,9 @@ public:
     uint8_t m_byTransformed = 0;
     uint8_t m_byRaise = 0;
     uint8_t m_byRaiseClass = 255;
-    uint8_t m_abStatus[5] = {};
     int m_nBody = 0;
     jString m_szLine;
     int m_nLevel = 0;
-    uint8_t m_abJob[4] = {};
     uint8_t m_byLook = 0;
     uint8_t m_chElementKind = 0, m_chElementLevel = 0;
     uint8_t m_abyPropertyFlag[5] = {};  // the server's property flags of kinds 1-5

@@ -521,7 +521,7 @@ void MyCharSelect::BuildPreview(int slot, const uint8_t* e) {
     p->m_szName = name;
     p->m_szLine.Clear();
     p->m_nLevel = e[kLevel];
-    std::memcpy(p->m_abJob, e + kJob, 4);
+    p->SetJobSteps(e + kJob);
     p->m_byLook = e[kLook];
     p->SetScale(5.0f);
     p->SetSpeed(20.0f);

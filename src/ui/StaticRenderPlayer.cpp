@@ -78,7 +78,8 @@ void DrawNameLines(CGUIStatic& s, const StaticOrigin& o) {
         FormatFilled(u"%s %d", {std::u16string(GetStringText(220006)), int64_t{p->m_byLevel}});
     g_pFontManager->DrawText(x, o.y + 25, level.c_str(), kStylePlain, 1.0f, kBlack, 255, kBlack);
     std::u16string job;
-    GetJobName(job, p->m_abJob[0], p->m_abJob[1], p->m_abJob[2], p->m_abJob[3]);
+    const std::array<int8_t, 4> steps = p->JobSteps();
+    GetJobName(job, steps[0], steps[1], steps[2], steps[3]);
     const std::u16string line = FormatFilled(u"%s %s", {std::u16string(GetStringText(1015071)), job});
     g_pFontManager->DrawText(x, o.y + 40, line.c_str(), kStylePlain, 1.0f, kBlack, 255, kBlack);
 }

@@ -1,5 +1,6 @@
 // Once-a-frame upkeep of what hangs on the players (swing ornaments and kites) and the list of
 // nearby players.
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -73,14 +74,16 @@ void jProject::FillPlayerList() {
     list->RemoveAllItems();
     std::u16string job;
     for (jObject_Player& p : m_Players) {
-        if (!p.m_bActive || p.m_abStatus[0] == 0 || !IsListedName(p.m_szName.c_str())) continue;
+        // The level and the job steps are the record's bytes 65 to 69.
+        if (!p.m_bActive || p.m_byLevel == 0 || !IsListedName(p.m_szName.c_str())) continue;
         char number[8];
-        std::snprintf(number, sizeof number, "%d", p.m_abStatus[0]);
+        std::snprintf(number, sizeof number, "%d", p.m_byLevel);
         const std::u16string first(number, number + std::strlen(number));
         if (list->AddItem(first.c_str(), 0xFFFFFFFF, 0, 1) != 0) continue;
         const int row = list->GetSize() - 1;
         list->SetItemText(row, 1, p.m_szName.c_str());
-        GetJobName(job, p.m_abStatus[1], p.m_abStatus[2], p.m_abStatus[3], p.m_abStatus[4]);
+        const std::array<int8_t, 4> steps = p.JobSteps();
+        GetJobName(job, steps[0], steps[1], steps[2], steps[3]);
         list->SetItemText(row, 2, job.c_str());
     }
     list->UpdateRects();

@@ -4,6 +4,7 @@
 // the figure taken as the viewed player, so the window's portrait keeps it open.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -87,8 +88,9 @@ TEST_F(MessengerFriendProfile, TheReplyDressesTheProfileFigureAndTheWindowShowsI
     EXPECT_EQ(m_figure.m_pMotion, GetAvatarMotion(kProfileBody));
     EXPECT_NE(m_figure.m_pMotion, nullptr);
     EXPECT_EQ(m_figure.m_nGuildValue, -1);
-    EXPECT_EQ(m_figure.m_byAttribute66, 11);
-    EXPECT_EQ(m_figure.m_byJob, 13);
+    // The first four appearance bytes are the friend's job steps, the job line's source.
+    const std::array<int8_t, 4> steps = {11, 12, 13, 14};
+    EXPECT_EQ(m_figure.JobSteps(), steps);
     EXPECT_EQ(m_figure.m_byAttribute73, 17);
     EXPECT_EQ(m_figure.m_AvatarWeapon.m_nItemId, kProfileWeapon);
     EXPECT_EQ(m_figure.m_AvatarDress.m_nItemId, kProfileDress);

@@ -26,6 +26,8 @@
 #include "protocol/TradeMessages.h"
 #include "stage/MyStage.h"
 #include "stage/PickedPlayer.h"
+#include "stage/PlayerRecordLayouts.h"
+#include "support/AvatarPacks.h"
 #include "support/MessageBoxProbe.h"
 #include "support/MyInfoStateReset.h"
 #include "support/PumpMessages.h"
@@ -33,6 +35,7 @@
 #include "support/ScopedGameDialog.h"
 #include "support/SampleInventory.h"
 #include "support/SampleParty.h"
+#include "support/SampleSecondPlayer.h"
 #include "support/SampleTrade.h"
 #include "ui/StaticRenderPlayerState.h"
 #include "ui/GameDialogs.h"
@@ -48,7 +51,7 @@ namespace {
 
 using chatfix::kMe;
 
-constexpr int32_t kBrisk = 30, kNobody = 22;
+constexpr int32_t kBrisk = fixture::SampleSecondPlayer::kIndex, kNobody = 22;
 
 std::string Narrow(const std::u16string& s) { return std::string(s.begin(), s.end()); }
 
@@ -69,13 +72,13 @@ protected:
         g_UserData[kBrisk].Reset();
         g_UserData[kBrisk].m_nTheme = 1, g_UserData[kBrisk].m_nStage = 1;
         std::memcpy(g_UserData[kBrisk].m_wszName, u"Brisk", 12);
-        brisk = project->GetFreePlayer();
+        // Brisk as the local world puts him on the map: the players' list entry it gives him.
+        ASSERT_TRUE(avatars.Ready());
+        PlayerSightEntry entry;
+        std::memcpy(entry.Data(), fixture::SampleSecondPlayer().Entry({}).entry.Bytes().data(), sizeof entry);
+        g_MyStage.ApplySightPlayer(entry);
+        brisk = g_MyStage.FindPlayerInSight(kBrisk);
         ASSERT_NE(brisk, nullptr);
-        brisk->m_bActive = brisk->m_bShow = true;
-        brisk->m_nServerId = kBrisk;
-        brisk->m_szName = u"Brisk";
-        brisk->m_byLevel = 12;
-        brisk->m_abJob[0] = 2;
         me.m_bActive = true;
         me.m_nServerId = kMe;
         me.m_szName = u"Alder";
@@ -156,6 +159,8 @@ protected:
         return m;
     }
     jObject_MyPlayer me;
+    // The pack of the second player's body, which the map's entry of him is drawn in.
+    fixture::ScopedAvatarPacks avatars{{{fixture::SampleSecondPlayer::kBody, 49, 0xFC00}}};
     jObject_Player* brisk = nullptr;
     fixture::ScopedGameDialog menu{36000, 400, 200};
     fixture::ScopedGameDialog trade{25000, 300, 150};

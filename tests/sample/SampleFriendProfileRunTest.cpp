@@ -2,8 +2,8 @@
 // as a player reaches it. The messenger (F) lists the friends; Brisk's row marked and
 // right-clicked brings up the friend menu, whose Profile entry asks the messenger server, and
 // its answer brings up the friend's window in front of the messenger: the friend drawn from the
-// sample's own pictures in the dress and weapon the profile gives, the name and the level, the
-// weapon and the dress in their equipment places. The window closes by its close button and,
+// sample's own pictures in the dress and weapon the profile gives, the name, the level and the
+// job, the weapon and the dress in their equipment places. The window closes by its close button and,
 // opened again from the menu, by Escape. No screen on the way draws a stand-in for a text.
 #include <gtest/gtest.h>
 
@@ -35,6 +35,9 @@ constexpr uint32_t kBriskDressRgb = 0x30A040;
 constexpr int32_t kBriskWeapon = 8030012, kBriskDress = 8120011;
 constexpr int kWeaponPlaceX = 113, kWeaponPlaceY = 32, kDressPlaceX = 113, kDressPlaceY = 149;
 constexpr char kBriskLevel[] = "Level 7";
+// His job line: the character list's job of the character, which the profile carries as its
+// first job step.
+constexpr char kBriskJob[] = "Job Assassin";
 
 std::string Click(const std::string& at) { return "+10 move " + at + "\n+10 click " + at + "\n"; }
 std::string EntryAt(int dx) {
@@ -84,7 +87,7 @@ TEST(SampleFriendProfileRun, AFriendsProfileShowsTheFriendsFigureAndEquipmentAnd
 
     for (const char* dump : {"profile", "reopened"}) {
         const std::vector<std::string> drawn = fixture::DrawnTexts(run.dumps, dump);
-        for (const char* text : {"Brisk", kBriskLevel})
+        for (const char* text : {"Brisk", kBriskLevel, kBriskJob})
             EXPECT_NE(std::find(drawn.begin(), drawn.end(), text), drawn.end()) << dump << " draws no \"" << text << "\"";
         plat::image::Bitmap shot;
         ASSERT_TRUE(fixture::ReadPng(run.dumps / (std::string(dump) + ".png"), shot)) << dump;

@@ -3,8 +3,8 @@
 // menu on him; its Party button invites him, and he takes it: the box of the accepted
 // invitation and his name in the party's list. The menu again, Trade: he takes it, the trade
 // window opens with his offer, Ready and then OK complete it with the trade's box. The menu a
-// third time, Duel: the duel is refused. No screen on the way draws a stand-in for a missing
-// text.
+// third time, Duel: the request reaches the field server, and Brisk declines it. No screen on
+// the way draws a stand-in for a missing text.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,7 +37,7 @@ constexpr int kPartyNameX0 = 20, kPartyNameY0 = 124, kPartyNameX1 = 80, kPartyNa
 
 constexpr char kAcceptedText[] = "Your invitation was accepted.", kTradeOpenText[] = "The trade is open.",
                kPartnerReadyText[] = "Brisk has confirmed the trade.", kTradedText[] = "Traded with Brisk.",
-               kDuelRefusedText[] = "That player cannot duel yet.";
+               kDuelDeclinedText[] = "Brisk declines the duel.";
 
 std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
 std::string Drawn(const char* text) { return std::string("drawn \"") + text + "\" move 1 1\n"; }
@@ -60,7 +60,7 @@ std::string SecondPlayerActionsScript() {
     s += Click(kTradeX + 77 + 10, kTradeY + 249 + 8) + Drawn(kPartnerReadyText);
     s += Click(kTradeX + 137 + 10, kTradeY + 249 + 8) + Drawn(kTradedText) + "+2 dump traded\n";
     s += fixture::SettledClickScript(kTradedOk) + "gone \"" + kTradedText + "\" move 1 1\n";
-    s += MenuOnBrisk() + MenuButton(134) + Drawn(kDuelRefusedText) + "+2 dump duel\n+0 dump last\n";
+    s += MenuOnBrisk() + MenuButton(134) + Drawn(kDuelDeclinedText) + "+2 dump duel\n+0 dump last\n";
     return s;
 }
 
@@ -78,19 +78,20 @@ int PartyNamePixels(const std::filesystem::path& dumps, const char* dump) {
     return n;
 }
 
-TEST(SampleSecondPlayerActionsRun, BriskJoinsThePartyTakesTheTradeAndTheDuelIsRefused) {
+TEST(SampleSecondPlayerActionsRun, BriskJoinsThePartyTakesTheTradeAndDeclinesTheDuel) {
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplesecondplayer", SecondPlayerActionsScript(), &run));
     for (const char* line : {"party invitation of Brisk accepted, the party list sent",
                              "trade asked of player 30: accepted, its offer on the table",
-                             "the player is ready, so is the partner", "the trade is done, the partner's potions on page 3"})
+                             "the player is ready, so is the partner", "the trade is done, the partner's potions on page 3",
+                             "duel asked of player 30: declined"})
         EXPECT_NE(run.served.find(line), std::string::npos) << line;
 
     // Once he has joined, his name stands in the party's frame, which was empty before.
     EXPECT_EQ(PartyNamePixels(run.dumps, "menu"), 0) << "a name in the party frame before the party";
     EXPECT_GT(PartyNamePixels(run.dumps, "party"), 20) << "no name in the party frame";
-    // The duel never reaches the server: the client refuses it itself.
-    EXPECT_EQ(run.served.find("duel asked"), std::string::npos);
+    // The client asks the duel once, of him alone.
+    EXPECT_EQ(fixture::CountOccurrences(run.served, "duel asked"), 1u) << run.served;
     for (const char* dump : {"menu", "party", "trade", "traded", "duel"})
         EXPECT_EQ(fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, dump)), std::vector<std::string>{}) << dump;
 }

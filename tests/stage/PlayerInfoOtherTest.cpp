@@ -1,5 +1,8 @@
 // The full player information of another player: facing, object kind, the values it keeps,
 // the name label, the kept pet record, and a repeated record for a player already in sight.
+#include <array>
+
+#include "data/DataLookups.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/fatewar/CFateWar.h"
@@ -76,6 +79,37 @@ TEST_F(PlayerRecords, AnotherPlayerKeepsItsRecordsValues) {
     EXPECT_EQ(p->m_bySeanceValueC, 255);
     EXPECT_EQ(p->m_nValueP, -1);
     EXPECT_EQ(g_bNewPlayerSeen, 1);
+}
+
+// Bytes 66 to 69 are the four job steps, base job first: what the profile's job line and the
+// duel's check of the other player's job read.
+TEST_F(PlayerRecords, AnotherPlayersJobStepsAreItsBytes66To69) {
+    struct Case {
+        std::array<int8_t, 4> steps;
+        int first, second, third;  // the key of the job's name
+    };
+    const Case cases[] = {
+        {{3, 0, 0, 0}, 1, 0, 3},
+        {{3, 4, 0, 0}, 3, 2, 2},
+        {{2, -1, -1, -1}, 1, 0, 2},
+        {{1, 2, 12, -1}, 5, 3, 7},  // the second advance of an upper line
+        {{0, 0, 0, 0}, 0, 0, 0},
+    };
+    int id = 250;
+    for (const Case& c : cases) {
+        fixture::PlayerInfoWriter w = Other(++id);
+        w.Jobs(c.steps[0], c.steps[1], c.steps[2], c.steps[3]);
+        PKT_PLAYER_INFO r = Info(w);
+        stage->ApplyPlayerInfo(r);
+        jObject_Player* p = Spawned(*project, id);
+        ASSERT_NE(p, nullptr);
+        const std::array<int8_t, 4> steps = p->JobSteps();
+        EXPECT_EQ(steps, c.steps) << id;
+        const JobNameKey key = GetJobNameKey(steps[0], steps[1], steps[2], steps[3]);
+        EXPECT_EQ(key.first, c.first) << id;
+        EXPECT_EQ(key.second, c.second) << id;
+        EXPECT_EQ(key.third, c.third) << id;
+    }
 }
 
 TEST_F(PlayerRecords, NameLabelColourFollowsTheNameColour) {

@@ -3,6 +3,8 @@
 // sight changing nothing.
 #include "PlayerRecordsFixture.h"
 
+#include <array>
+
 #include "media/PackLookup.h"
 #include "support/ScopedTextTables.h"
 
@@ -28,7 +30,7 @@ protected:
 
 TEST_F(SightPlayers, CreatesThePlayerFacingRightWithFloatsZero) {
     fixture::PlayerSightWriter w = Entry(5, 1500);
-    w.Guild("Owls").Level(12).Gender(0);
+    w.Guild("Owls").Level(12).Jobs(5, 7).Gender(0);
     jObject_Player* p = Apply(w);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->GetDirection(), 1);
@@ -36,6 +38,9 @@ TEST_F(SightPlayers, CreatesThePlayerFacingRightWithFloatsZero) {
     EXPECT_EQ(std::u16string(p->m_szName.c_str()), u"Sighted");
     EXPECT_EQ(std::u16string(p->m_szGuildName.c_str()), u"Owls");
     EXPECT_EQ(p->m_nLevel, 12);
+    // The entry carries the base job and the first advance, the steps after them none.
+    const std::array<int8_t, 4> steps = {5, 7, 0, 0};
+    EXPECT_EQ(p->JobSteps(), steps);
     const PlayerRecordValues& v = *stage->RecordValuesOf(p);
     EXPECT_FLOAT_EQ(v.afParams[0], 0.0f);
     EXPECT_FLOAT_EQ(v.afParams[1], 0.0f);

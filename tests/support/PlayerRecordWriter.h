@@ -51,6 +51,10 @@ public:
     PlayerInfoWriter& Pos(int16_t x, int16_t y) { return Self(Put(60, x).Put(62, y)); }
     PlayerInfoWriter& Gender(uint8_t g) { return Self(Put(64, g)); }
     PlayerInfoWriter& Level(uint8_t v) { return Self(Put(65, v)); }
+    // The four job steps, base job first (0 for a step not taken).
+    PlayerInfoWriter& Jobs(int8_t base, int8_t first, int8_t second, int8_t third) {
+        return Self(Put(66, base).Put(67, first).Put(68, second).Put(69, third));
+    }
     PlayerInfoWriter& NameColour(int8_t v) { return Self(Put(70, v)); }
     PlayerInfoWriter& Hide(uint8_t v) { return Self(Put(74, v)); }
     PlayerInfoWriter& Transform(uint8_t mode, uint8_t kind) { return Self(Put(76, mode).Put(77, kind)); }
@@ -83,6 +87,8 @@ public:
     PlayerSightWriter& Pos(int16_t x, int16_t y) { return Self(Put(32, x).Put(34, y)); }
     PlayerSightWriter& Gender(uint8_t g) { return Self(Put(36, g)); }
     PlayerSightWriter& Level(uint8_t v) { return Self(Put(37, v)); }
+    // The entry carries the first two job steps: the base job and the first advance.
+    PlayerSightWriter& Jobs(int8_t base, int8_t first) { return Self(Put(38, base).Put(39, first)); }
     PlayerSightWriter& NameColour(int8_t v) { return Self(Put(40, v)); }
     PlayerSightWriter& Activity(uint8_t v) { return Self(Put(44, v)); }
     PlayerSightWriter& Transform(uint8_t mode, uint8_t kind) { return Self(Put(45, mode).Put(46, kind)); }

@@ -14,8 +14,9 @@ constexpr uint16_t kProfileAsked = 3010, kProfile = 3011;
 constexpr size_t kProfileNameRecordBytes = 22, kProfileNameBytes = 20;
 // The body the sample characters stand in when their entry names none.
 constexpr int32_t kFriendDefaultBody = 8110011;
-// The appearance bytes of a profile: two zero bytes, the job, a zero byte, two bytes of 255 (as
-// the field server's player records leave them), a zero byte.
+// The appearance bytes of a profile: the four job steps (the job the record's job byte gives,
+// no advance taken), two bytes of 255 (as the field server's player records leave them), a zero
+// byte.
 constexpr uint8_t kFriendAppearance[7] = {0, 0, 0, 0, 255, 255, 0};
 
 void PutProfileInt(PeerBytes& b, size_t at, int32_t v) { std::memcpy(b.data() + at, &v, sizeof v); }

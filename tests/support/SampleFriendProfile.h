@@ -15,8 +15,8 @@
 
 namespace fixture {
 
-// Where the record puts what the server fills.
-constexpr size_t kFriendProfileBytes = 2244, kFriendProfileJobAt = 5, kFriendProfileGuildAt = 12,
+// Where the record puts what the server fills: the job is the first of the four job steps.
+constexpr size_t kFriendProfileBytes = 2244, kFriendProfileJobAt = 3, kFriendProfileGuildAt = 12,
                  kFriendProfileBodyAt = 20, kFriendProfileSlotsAt = 24;
 // The equipment slots the pieces are worn in.
 constexpr int kFriendProfileWeaponSlot = 0, kFriendProfileDressSlot = 1, kFriendProfileHairSlot = 7,

@@ -21,14 +21,13 @@ void PutSecond(Datagram& d, size_t at, T v) {
 }
 constexpr float kWestEnd = 640.0f, kEastEnd = 900.0f, kStride = 24.0f;
 constexpr int16_t kGroundY = 640;
-constexpr int32_t kSecondPlayerBody = 8110011;  // the sample characters' body
 constexpr char kSecondPlayerName[] = "Brisk";
 constexpr uint8_t kSecondPlayerLevel = 12, kSecondPlayerJob = 2;  // the second sample character's job
 }  // namespace
 
 MapPlayer SampleSecondPlayer::Entry(const WornSet& worn) const {
     MapPlayer p;
-    p.entry.Id(kIndex).Name(kSecondPlayerName).Pos(static_cast<int16_t>(m_x), kGroundY).Gender(2).Level(kSecondPlayerLevel).ShowAll().Worn(worn).Body(kSecondPlayerBody);
+    p.entry.Id(kIndex).Name(kSecondPlayerName).Pos(static_cast<int16_t>(m_x), kGroundY).Gender(2).Level(kSecondPlayerLevel).Jobs(kSecondPlayerJob, 0).ShowAll().Worn(worn).Body(kBody);
     p.address.portNet = NetPort(m_socket.Port());
     const uint32_t a = m_socket.Address();
     for (uint8_t* ip : {p.address.publicIp, p.address.localIp})

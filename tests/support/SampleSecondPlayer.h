@@ -23,6 +23,7 @@ class SampleSecondPlayer {
 public:
     static constexpr int32_t kIndex = 30;
     static constexpr uint32_t kAddress = 0x7F000002;  // 127.0.0.2, host order
+    static constexpr int32_t kBody = 8110011;          // the sample characters' body
     // The client's UDP port as far as it knows it (0: not yet). It speaks only to a port it
     // knows: the client's first datagram tells the port the client bound, and a guess (the
     // client binds the first free port from 8000) would reach whatever else listens there.

@@ -107,7 +107,8 @@ TEST_F(OddStates, ExtremeValuesStayInsideWhatTheDrawingsRead) {
     viewed.m_byTransformMode = 3;  // transformed, but its form has no action to read
     viewed.m_pTransformSprite = body.get();
     viewed.m_pTransformMotion = &emptyMotion;
-    std::memset(viewed.m_abJob, 0xFF, sizeof viewed.m_abJob);
+    const uint8_t noSteps[4] = {0xFF, 0xFF, 0xFF, 0xFF};
+    viewed.SetJobSteps(noSteps);
     viewed.m_byLevel = 255;
     g_pViewedPlayer = &viewed;
     for (ViewedEquip* e : {&g_ViewedEquip, &g_ViewedEquip2}) {

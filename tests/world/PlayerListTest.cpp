@@ -191,11 +191,14 @@ protected:
         g_pJobGrowthTbl = nullptr;
         TblTest::TearDown();
     }
+    // The level, then the job steps (none unless given).
     void Player(int slot, const char16_t* name, std::vector<uint8_t> status, bool inUse = true) {
         jObject_Player& p = *project->GetPlayer(slot);
         p.m_bActive = inUse;
         p.m_szName = name;
-        for (size_t i = 0; i < status.size() && i < 5; ++i) p.m_abStatus[i] = status[i];
+        status.resize(5, 0);
+        p.m_byLevel = status[0];
+        p.SetJobSteps(status.data() + 1);
     }
     std::vector<std::vector<std::u16string>> Rows() const {
         std::vector<std::vector<std::u16string>> rows;

@@ -6,6 +6,7 @@
 #include "MessengerActionsSession.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -104,6 +105,9 @@ TEST_F(SampleFriendProfile, TheFriendMenusProfileEntryBringsTheFriendsLookAsTheR
         ExpectLook(LookOf(name));
         EXPECT_EQ(std::u16string(figure.m_szName.c_str()), std::u16string(name.begin(), name.end()));
         EXPECT_EQ(figure.m_byLevel, level);
+        // The profile's job is the figure's base job, with no advance taken.
+        const std::array<int8_t, 4> steps = {static_cast<int8_t>(LookOf(name).job), 0, 0, 0};
+        EXPECT_EQ(figure.JobSteps(), steps) << name;
     }
 }
 

@@ -119,7 +119,7 @@ DuelRefusalText DuelRefusal() {
     if (g_pMyPlayer && g_pMyPlayer->m_Kite.m_bActive) return red(1065073);
     if (g_MyInfoState.m_cJob1 == 0) return red(1065122);
     if (!MyInfoState::IsListedMap()) return red(1065023);
-    if (g_pViewedPlayer->m_abJob[0] == 0) return red(1065121);
+    if (g_pViewedPlayer->JobSteps()[0] == 0) return red(1065121);
     const int gap = int{g_pViewedPlayer->m_byLevel} - int{g_MyInfoState.m_byLevel};
     if (gap > 10 || gap < -10) return red(1065006);
     if (t == 10 && s >= 63 && s <= 68) return red(1100060, 1000);

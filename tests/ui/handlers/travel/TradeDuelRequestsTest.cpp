@@ -73,7 +73,7 @@ protected:
         m_me.m_Kite.m_bActive = false;
         g_pMyPlayer = &m_me;
         m_viewed.m_byLevel = 50;
-        m_viewed.m_abJob[0] = 1;
+        m_viewed.m_byAttribute66 = 1;  // its base job
         g_pViewedPlayer = &m_viewed;
         g_nSelectedPlayerId = 77;
         g_nTradePartner = g_nDuelOpponent = SelectedPlayerIndex = -1;
@@ -267,7 +267,7 @@ TEST_F(TradeDuelRequests, EachDuelRefusalStopsTheRequestInItsOrder) {
         {"kite", [](TradeDuelRequests& t) { t.m_me.m_Kite.m_bActive = true; }, Shown::Line, 1065073, 1600},
         {"no job", [](TradeDuelRequests&) { g_MyInfoState.m_cJob1 = 0; }, Shown::Line, 1065122, 1600},
         {"no duel map", [](TradeDuelRequests&) { g_nTheme = 2, g_nStage = 1; }, Shown::Line, 1065023, 1600},
-        {"other without job", [](TradeDuelRequests& t) { t.m_viewed.m_abJob[0] = 0; }, Shown::Line, 1065121, 1600},
+        {"other without job", [](TradeDuelRequests& t) { t.m_viewed.m_byAttribute66 = 0; }, Shown::Line, 1065121, 1600},
         {"11 levels above", [](TradeDuelRequests& t) { t.m_viewed.m_byLevel = 61; }, Shown::Line, 1065006, 1600},
         {"11 levels below", [](TradeDuelRequests& t) { t.m_viewed.m_byLevel = 39; }, Shown::Line, 1065006, 1600},
         {"theme 10 stage 63", [](TradeDuelRequests&) { g_nTheme = 10, g_nStage = 63; }, Shown::Line, 1100060, 1000},
