@@ -427,9 +427,10 @@ int main(int argc, char** argv) {
     // The messenger's couple page: its record on the page's ask, its way to the partner logged.
     fixture::SampleCoupleServer couple(welcome.playerIndex);
     // What the player asks of the second player: a party it joins, a trade it takes and
-    // completes, a duel it declines; and the player menu's record when the player looks at it.
+    // completes (what the player offers leaving its bag and purse), a duel it declines; and the
+    // player menu's record when the player looks at it.
     fixture::SamplePartyServer party(fixture::PartyMemberOf(welcome.playerIndex, first), second.PartyMember());
-    fixture::SampleTradeServer trade(welcome.playerIndex, fixture::SampleSecondPlayer::kIndex, inventory);
+    fixture::SampleTradeServer trade(welcome.playerIndex, fixture::SampleSecondPlayer::kIndex, inventory, &purse);
     fixture::SampleDuelServer duel(fixture::SampleSecondPlayer::kIndex);
     fixture::SampleQuickSlotServer quickSlots({{0, 0, 1002, 1, 0}, {0, 1, 31312, 1, 2}, {0, 2, 8820001, 3, 0},
                                                {0, 3, 10403, 1, 3}, {0, 4, 51602, 3, 0}, {0, 5, 2011, 1, 4}});

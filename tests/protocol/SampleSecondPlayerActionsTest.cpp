@@ -2,9 +2,10 @@
 // server and its sample servers for the party, the trade and the duel: the player menu opens on
 // the picked player, whom its buttons then ask; the invitation is taken and both stand in the
 // party list, a removal ends the party of two; the trade is taken, both sides get ready and
-// confirm, and the partner's potions come onto the consumables page; a trade called off gets no
-// answer; the duel is declined with the second player's name. Requests of anybody else go
-// unanswered.
+// confirm, and the partner's potions come onto the consumables page; what the player offers goes
+// on its side of the table and leaves its bag and purse at the confirmation, an offer of what it
+// does not hold or after Ready is not taken; a trade called off gets no answer; the duel is
+// declined with the second player's name. Requests of anybody else go unanswered.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "ChatPartyFixture.h"
+#include "core/ItemRef.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
@@ -43,6 +45,7 @@
 #include "protocol/MessengerGuild.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/SpecialServer.h"
+#include "ui/events/items/InputBoxAnswers.h"
 #include "ui/events/items/TradeButtons.h"
 #include "ui/events/windows/Minimap.h"
 #include "ui/handlers/travel/TradeDuelRequests.h"
@@ -116,6 +119,9 @@ protected:
         g_PartyTable.Reset();
         PartyTable::SetInParty(false);
         g_MyInfoState.ClearItemLists();
+        g_MyInfoState.m_aInven[2][0].Clear();
+        g_MyInfoState.m_i64Money = 0;
+        g_HeldItem.Reset();
         g_MyInfoState.m_byLevel = 0;
         g_MyInfoState.m_cJob1 = 0;
         g_MyStage.m_pMyPlayer = nullptr;
@@ -168,7 +174,9 @@ protected:
     fixture::SampleItemPage page3{};
     fixture::SampleInventoryServer inventory{page3};
     fixture::SamplePartyServer party{Member(kMe, "Alder"), Member(kBrisk, "Brisk")};
-    fixture::SampleTradeServer tradeServer{kMe, kBrisk, inventory};
+    // The player's money as the server keeps it.
+    int64_t purse = 0;
+    fixture::SampleTradeServer tradeServer{kMe, kBrisk, inventory, &purse};
     fixture::SampleDuelServer duel{kBrisk};
     std::vector<std::string> partyLines, tradeLines, duelLines;
 };
@@ -223,6 +231,69 @@ TEST_F(SampleSecondPlayerActions, TheTradeIsTakenReadiedAndConfirmedAndThePotion
     EXPECT_EQ(fixture::MessageBoxText(), u"Traded with Brisk.");
     EXPECT_EQ(g_nTradePartner, -1);
     EXPECT_EQ(tradeLines.back(), "the trade is done, the partner's potions on page 3");
+}
+
+TEST_F(SampleSecondPlayerActions, ThePlayersOfferGoesOnTheTableAndLeavesTheBagAndPurseAtTheConfirmation) {
+    // Twenty blue potions in the first cell of the consumables page, and 1,000 in money, on both
+    // sides.
+    constexpr int32_t kBlue = 8820001;
+    page3[0] = {kBlue, 20};
+    g_MyInfoState.m_aInven[2][0].nItemID = kBlue;
+    g_MyInfoState.m_aInven[2][0].sCount = 20;
+    purse = g_MyInfoState.m_i64Money = 1000;
+    MenuOnBrisk();
+    RequestTrade(MenuButton(36005), 36005);
+    ASSERT_TRUE(Serve([this] { return trade->IsVisible() && g_MyInfoState.m_aItemListB[0].nItemID > 0; }));
+
+    // Two of them held over the table, the count box's answer: they lie on the player's side.
+    g_HeldItem.Set(kBlue, 3, 0);
+    RunInputBoxPurpose(3, u"2");
+    ASSERT_TRUE(Serve([] { return g_MyInfoState.m_aItemListA[0].nItemID == kBlue; }))
+        << "the offer is not on the table; server: " << tradeLines.back();
+    EXPECT_EQ(g_MyInfoState.m_aItemListA[0].sCount, 2);
+    EXPECT_EQ(g_MyInfoState.m_aItemListB[0].nItemID, fixture::kSampleTradeOfferItem) << "the partner's offer stays";
+    RunInputBoxPurpose(4, u"300");
+    ASSERT_TRUE(Serve([] { return g_MyInfoState.m_anField157[0] == 300; })) << "the money is not on the table";
+
+    // Offers of what the player does not hold are not taken, whatever the client let through.
+    struct Refused {
+        int16_t page, cell;
+        int32_t count;
+        const char* line;
+    };
+    const Refused refused[] = {
+        {3, 5, 1, "an offer of an item the player does not have is refused: page 3, cell 5, count 1"},
+        {3, 0, 21, "an offer of an item the player does not have is refused: page 3, cell 0, count 21"},
+        {3, 0, 0, "an offer of an item the player does not have is refused: page 3, cell 0, count 0"},
+        {4, 0, 1, "an offer of an item the player does not have is refused: page 4, cell 0, count 1"},
+        {3, 0, 1, "an offer of a cell already on the table is refused"},
+        {100, 100, 1001, "an offer of money the player does not have is refused"},
+    };
+    for (const Refused& r : refused) {
+        const size_t before = tradeLines.size();
+        ASSERT_TRUE(SendFieldRequest(153, {{12, 2, r.page}, {14, 2, r.cell}, {16, 4, r.count}}));
+        ASSERT_TRUE(Serve([&] { return tradeLines.size() > before; }));
+        EXPECT_EQ(tradeLines.back(), r.line);
+    }
+    EXPECT_EQ(g_MyInfoState.m_aItemListA[1].nItemID, 0);
+    EXPECT_EQ(g_MyInfoState.m_aItemListA[0].sCount, 2);
+    EXPECT_EQ(g_MyInfoState.m_anField157[0], 300);
+
+    tradewin::SetTradeReady();
+    ASSERT_TRUE(Serve([this] { return trade->FindControl(25008) != nullptr; }));
+    ASSERT_TRUE(SendFieldRequest(153, {{12, 2, 3}, {14, 2, 0}, {16, 4, 1}}));
+    ASSERT_TRUE(Serve([this] { return tradeLines.back() == "an offer after the player is ready is ignored"; }));
+
+    tradewin::ConfirmTrade();
+    ASSERT_TRUE(Serve([this] { return !trade->IsVisible() && PotionsCarried() == fixture::kSampleTradeOfferCount; }))
+        << "the trade does not complete";
+    EXPECT_EQ(g_MyInfoState.m_aInven[2][0].nItemID, kBlue);
+    EXPECT_EQ(g_MyInfoState.m_aInven[2][0].sCount, 18) << "the offered potions stay in the bag";
+    ASSERT_TRUE(Serve([] { return g_MyInfoState.m_i64Money == 700; })) << "the offered money stays in the purse";
+    EXPECT_EQ(purse, 700);
+    const std::vector<std::string> end(tradeLines.end() - 3, tradeLines.end());
+    EXPECT_EQ(end, (std::vector<std::string>{"the player's offer has left page 3", "the player's money has left the purse",
+                                             "the trade is done, the partner's potions on page 3"}));
 }
 
 TEST_F(SampleSecondPlayerActions, ATradeCalledOffAndRequestsOfAnybodyElseGetNoAnswer) {

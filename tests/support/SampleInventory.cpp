@@ -104,6 +104,19 @@ bool SampleInventoryServer::GiveOnPage3(LoopbackFieldPeer& peer, int32_t id, int
     return SendPage3(peer);
 }
 
+SampleItemCell SampleInventoryServer::Page3Cell(int slot) const {
+    return slot >= 0 && slot < 72 ? m_page3[static_cast<size_t>(slot)] : SampleItemCell{};
+}
+
+void SampleInventoryServer::TakeFromPage3(int slot, int16_t count) {
+    if (slot < 0 || slot >= 72) return;
+    SampleItemCell& cell = m_page3[static_cast<size_t>(slot)];
+    cell.count = static_cast<int16_t>(cell.count - count);
+    if (cell.count > 0) return;
+    cell = {};
+    if (m_ammoSlot && *m_ammoSlot == slot) *m_ammoSlot = -1;
+}
+
 // Page 3 as message 104, with the ammunition place: page 3 and the cell, or none.
 bool SampleInventoryServer::SendPage3(LoopbackFieldPeer& peer) const {
     RecordBodyWriter page = ItemPageMessage(104);

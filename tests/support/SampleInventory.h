@@ -81,6 +81,11 @@ public:
     // An item the server hands the player (a cash purchase) put on page 3, on its own stack
     // or in the first empty cell, and page 3 sent (104); false when the page is full.
     bool GiveOnPage3(LoopbackFieldPeer& peer, int32_t id, int16_t count);
+    // A cell of page 3 as the server keeps it; an empty cell outside the page.
+    SampleItemCell Page3Cell(int slot) const;
+    // Items that leave page 3 (given away): `count` taken from the cell, which empties at none
+    // left; the page goes out with the next page message.
+    void TakeFromPage3(int slot, int16_t count);
 
 private:
     bool SendPage3(LoopbackFieldPeer& peer) const;

@@ -10,6 +10,7 @@
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIStatic.h"
 #include "objects/jObject_Player.h"
+#include "stage/MyStage.h"
 #include "world/jProject.h"
 
 #include <memory>
@@ -229,6 +230,8 @@ TEST_F(ChatRoomActions, InvitingAPlayerInARoomTellsSoAndStillSendsTheInvitation)
     const std::vector<Bytes> sent = Records(3206, 1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], NameRecord(3206, "Dalia"));
+    EXPECT_EQ(g_MyStage.m_szMessengerTarget, u"Dalia") << "the stage keeps the name typed for the invitation";
+    g_MyStage.m_szMessengerTarget.clear();
     EXPECT_FALSE(prompt->IsVisible());
     EXPECT_EQ(Typed(prompt, 71335), u"");
 }

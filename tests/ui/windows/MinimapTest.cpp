@@ -3,6 +3,7 @@
 // field server.
 #include "ui/events/windows/Minimap.h"
 
+#include <cstring>
 #include <memory>
 
 #include "ButtonsSession.h"
@@ -15,6 +16,7 @@
 #include "objects/jObject_Player.h"
 #include "protocol/PartyTable.h"
 #include "stage/MyStage.h"
+#include "ui/CGUIListControl.h"
 #include "support/ScopedTextTables.h"
 #include "protocol/MessengerCommunity.h"
 #include "world/jProject.h"
@@ -187,6 +189,38 @@ TEST_F(Minimap, TheInvitationGoesToThePickedNameOrTheOneInvitedBefore) {
     Mark();
     ClickOn(invite);
     EXPECT_EQ(SentIds(155).size(), 1u);
+}
+
+// The menu opened on a row of the list of players around: the row's name is asked, the stage
+// forgets the row; with the list closed the name asked last is asked again.
+TEST_F(Minimap, TheInvitationAsksTheNamePickedInTheListOfPlayersAround) {
+    CGUIDialog* around = Window(28017, 0, 200, 200, 100);
+    CGUIListControl* list = nullptr;
+    ASSERT_TRUE(around->AddListControl(28018, 0, 0, 200, 100, 2, nullptr, 0, 0, &list));
+    ASSERT_NE(list, nullptr);
+    for (const char16_t* name : {u"Wren", u"Rowan"}) {
+        list->AddItem(u"Port", 0xFFFFFFFFu, 0, 0);
+        list->SetItemText(list->GetSize() - 1, 1, name);
+    }
+    PlayerOnMap(u"Wren", 1234);
+    PlayerOnMap(u"Rowan", 4321);
+    CGUIDialog* menu = Window(28020, 300, 300, 100, 80);
+    CGUIButton* invite = ButtonOf(menu, 28026, 8, 32);
+    const auto inviteOn = [&](int row) {
+        g_MyStage.m_sPopupRow = static_cast<int16_t>(row);
+        menu->SetVisible(true);
+        Mark();
+        ClickOn(invite);
+        const auto sent = SentIds(155);
+        EXPECT_EQ(g_MyStage.m_sPopupRow, -1) << "the stage forgets the row";
+        int32_t invited = -1;
+        if (sent.size() == 1 && sent[0].size() >= 16) std::memcpy(&invited, sent[0].data() + 12, 4);
+        return invited;
+    };
+    EXPECT_EQ(inviteOn(1), 4321);
+    EXPECT_EQ(inviteOn(0), 1234);
+    around->SetVisible(false);
+    EXPECT_EQ(inviteOn(1), 1234) << "no list open: the name asked last";
 }
 
 TEST_F(Minimap, TheInvitationsRefusals) {

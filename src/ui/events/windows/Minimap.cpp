@@ -259,7 +259,10 @@ constexpr int kPlayerMenuInvite = 36006;
 void InvitePickedNameToParty(CGUIControl* control) {
     if (g_nTheme == 101) return;
     if (const int refusal = PartyInviteRefusal()) return RefuseBox(refusal);
-    // The picked name: from the player menu (36006) the player it was opened on.
+    // The name menu's row is done with: the name of the row picked in the open list of players
+    // becomes the name asked (a menu without a list asks the name kept from before), and the
+    // stage forgets the row. From the player menu (36006) the player it was opened on.
+    if (g_MyStage.TakeSelectedName(false)) g_MyStage.m_szMessengerTarget = g_MyStage.m_strTakenName;
     std::u16string picked = g_MyStage.m_szMessengerTarget;
     if (control && control->m_nID == kPlayerMenuInvite) picked = g_PickedPlayer.bValid ? g_PickedPlayer.szName : u"";
     const int32_t found = FindPlayerId(picked);

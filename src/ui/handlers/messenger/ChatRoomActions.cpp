@@ -26,6 +26,7 @@
 #include "protocol/MessengerGuild.h"
 #include "protocol/MessengerRecords.h"
 #include "protocol/PartyTable.h"
+#include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "ui/CGUIListControl.h"
 #include "ui/events/AnswerKit.h"
@@ -172,6 +173,8 @@ void OnChatRoomInviteAsk() {
 void OnChatRoomInvite() {
     CGUIDialog* d = FindGameDialog(kNamePrompt);
     const std::u16string name = TypedText(d, kNamePromptBox, kNamePromptChars);
+    // The stage keeps the name typed for the invitation: its own sending of the invitation reads it.
+    g_MyStage.m_szMessengerTarget = name;
     for (int i = 0; g_pProject && i < jObject_Player::kPlayers; ++i) {
         const jObject_Player* p = g_pProject->GetPlayer(i);
         if (!p || !p->m_bActive || plat::WcsIcmp(p->m_szName.c_str(), name.c_str()) != 0) continue;
