@@ -75,7 +75,7 @@ std::string MenuOnBrisk() {
     const std::string at = At(kBriskPathX, fixture::SampleGroundScreenY(1, 1) - kBriskAboveFeet);
     std::string s = "+10 move " + at + "\n";
     for (int i = 0; i < kRightClicks; ++i) s += "+" + std::to_string(kRightClickMs) + "ms rclick " + at + "\n";
-    return s + Drawn("Level 12");
+    return s + Drawn("Level 7");
 }
 
 std::string SecondPlayerActionsScript() {

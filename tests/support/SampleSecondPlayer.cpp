@@ -22,7 +22,7 @@ void PutSecond(Datagram& d, size_t at, T v) {
 constexpr float kWestEnd = 640.0f, kEastEnd = 900.0f, kStride = 24.0f;
 constexpr int16_t kGroundY = 640;
 constexpr char kSecondPlayerName[] = "Brisk";
-constexpr uint8_t kSecondPlayerLevel = 12, kSecondPlayerJob = 2;  // the second sample character's job
+constexpr uint8_t kSecondPlayerLevel = 7, kSecondPlayerJob = 2;  // as the character list and the friends list him
 }  // namespace
 
 MapPlayer SampleSecondPlayer::Entry(const WornSet& worn) const {
