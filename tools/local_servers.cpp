@@ -68,6 +68,7 @@
 #include "support/SampleMessenger.h"
 #include "support/SampleMessengerActions.h"
 #include "support/SampleBlockList.h"
+#include "support/SampleMemberSearch.h"
 #include "support/SampleFriendProfile.h"
 #include "support/SampleGuild.h"
 #include "support/SampleMonsterFight.h"
@@ -251,6 +252,8 @@ int main(int argc, char** argv) {
     fixture::SampleBlockListServer blockList(messengerPeer);
     // A friend's profile from the friend menu: the friend's body, worn pieces and job.
     fixture::SampleFriendProfileServer friendProfile(messengerPeer, cs.characters);
+    // The member search: the sample's players in the search list, searched by area and applied to.
+    fixture::SampleMemberSearchServer memberSearch(messengerPeer, cs.characters);
     // The player's guild: its status and directory at the messenger login, its members, join
     // requests and benefit purchase log when the guild window asks.
     fixture::SampleGuildServer guild(messengerPeer, cs.characters[0].name);
@@ -619,6 +622,7 @@ int main(int argc, char** argv) {
         for (const std::string& line : messengerActions.Serve()) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : blockList.Serve()) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : friendProfile.Serve()) std::printf("local_servers: %s\n", line.c_str());
+        for (const std::string& line : memberSearch.Serve()) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : guild.Serve()) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : guild.ServeField(field)) std::printf("local_servers: %s\n", line.c_str());
         for (; nameChecksSeen < requests.size(); ++nameChecksSeen) {

@@ -25,7 +25,7 @@ constexpr LoggedRequest kLogged[] = {
     {3010, "equipment information asked of", 2}, {3052, "name blocked:", 2},
     {3054, "name unblocked:", 2},                 {3114, "guild information asked of", 2},
     {3218, "chat room member removed:", 2},
-    {3220, "chat room member action on", 2},      {3804, "region room joined:", 2},
+    {3220, "chat room member action on", 2},
     {3906, "letter deleted", 0},                  {3908, "letter box emptied", 0},
     {3928, "fee collected from", 2},              {3933, "master information asked of", 2},
 };

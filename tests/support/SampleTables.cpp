@@ -28,6 +28,7 @@
 #include "support/SampleShopButtonTexts.h"
 #include "support/SampleMessengerProfileTexts.h"
 #include "support/SampleBlockListTexts.h"
+#include "support/SampleMemberSearchTexts.h"
 #include "support/SampleFieldPushesTexts.h"
 #include "support/SampleFriendsTexts.h"
 #include "support/SampleRoomInviteTexts.h"
@@ -106,6 +107,7 @@ std::vector<std::pair<int32_t, std::string>> SampleTexts() {
     for (auto& t : SampleShopButtonTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleMessengerProfileTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleBlockListTexts()) shown.push_back(std::move(t));
+    for (auto& t : SampleMemberSearchTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleFieldPushesTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleFriendsTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleRoomInviteTexts()) shown.push_back(std::move(t));

@@ -41,12 +41,12 @@ protected:
         std::memset(g_InviteNames, 0, sizeof g_InviteNames);
         g_nChatRoomUnread = 0;
         g_nRegionRoomCode = 0;
-        std::memset(g_szRegionRoomName, 0, sizeof g_szRegionRoomName);
         g_anItemPopupEntry[0] = g_anItemPopupEntry[1] = 0;
         g_abItemPopupFlag[0] = g_abItemPopupFlag[1] = 0;
         CommunityValues& v = g_CommunityValues;
         v.bPageFlagA = v.bPageFlagB = false;
         v.nPageValue = 0;
+        std::memset(v.szPage17Name, 0, sizeof v.szPage17Name);
         v.nPageState = 0;
         v.bFriendInvitesPending = false;
         std::memset(v.anFriendChannel, 0, sizeof v.anFriendChannel);

@@ -1,7 +1,8 @@
 // The region page's two views: the selection view has no region names for its combos (the
 // client has none) and offers the member choices "2" to "6"; the search view offers all places
 // and sends the region search once, with code 0, and nothing when pressed again; the region
-// rooms are made, joined and finished with their refusals.
+// rooms are made, joined and finished with their refusals, and the entry asked for is kept
+// until the messenger's event or the reset clears it.
 #include "MessengerActionsSession.h"
 #include "platform/Crt.h"
 #include "core/MapNumbers.h"
@@ -9,6 +10,7 @@
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIRadioButton.h"
+#include "scenes/MyCharSelect.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/handlers/messenger/RegionPage.h"
 
@@ -151,12 +153,52 @@ TEST_F(RegionPage, JoiningARegionRoomChecksTheFactionOfItsKind) {
         EXPECT_EQ(Records(3804, joined).size(), joined);
     }
     EXPECT_EQ(Records(3804, 1)[0], NameRecord(3804, "Moon"));
-    EXPECT_EQ(std::u16string(g_szRegionRoomName), u"Moon");
+    EXPECT_EQ(std::u16string(g_CommunityValues.szPage17Name), u"Moon");
     g_MyInfoState.m_SetInfo.anValueA[0] = 30040;
     g_MyInfoState.m_cFaction = 2;
     JoinRegionRoom();
     EXPECT_EQ(Records(3804, 3).size(), 3u) << "the room's own faction joins";
     g_MyInfoState.m_cFaction = -1;
+}
+
+// The name of the entry asked for is kept for the messenger's event 3807, which clears it as the
+// conditions' reset does; a name that fills its entry's 20 bytes goes out cut to the 19 a name
+// field holds before its terminator.
+TEST_F(RegionPage, TheEntryAskedForIsKeptUntilTheEventOrTheResetClearsIt) {
+    CGUIDialog* optionsWindow = Window(17026, 0, 400, 100, 60);
+    CheckOf(optionsWindow, 17003, 10, 10, true);
+    results->SetVisible(true);
+    AddRow(results, {u"room"});
+    results->m_nSelected = 0;
+    CGUIButton* join = window->GetButton(71453);
+    ASSERT_NE(join, nullptr);
+    const struct {
+        std::string entry, sent;
+    } names[] = {{"Moon", "Moon"}, {"Keeper of the Fields", "Keeper of the Field"}};
+    size_t asked = 0;
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.entry);
+        std::memset(g_MyInfoState.m_SetInfo.aEntry[0], 0, sizeof g_MyInfoState.m_SetInfo.aEntry[0]);
+        std::memcpy(g_MyInfoState.m_SetInfo.aEntry[0], n.entry.data(), n.entry.size());
+        g_MyInfoState.m_SetInfo.aEntry[0][20] = 7;  // the status bytes right behind the name
+        ClickOn(join);
+        const std::vector<Bytes> sent = Records(3804, ++asked);
+        ASSERT_EQ(sent.size(), asked);
+        EXPECT_EQ(sent.back(), NameRecord(3804, n.sent));
+        EXPECT_EQ(std::u16string(g_CommunityValues.szPage17Name), std::u16string(n.sent.begin(), n.sent.end()));
+    }
+
+    // The event of kind 0 on the player's own channel: the entry's answer came, the name goes.
+    Bytes event = Record(3807, 32);
+    Put32(event, 24, g_MyCharSelect.GetChannelIndex());
+    ASSERT_TRUE(messenger.SendRecord(event));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_CommunityValues.szPage17Name[0] == 0; }, 5000));
+
+    ClickOn(join);
+    ASSERT_EQ(Records(3804, asked + 1).size(), asked + 1);
+    ASSERT_NE(g_CommunityValues.szPage17Name[0], 0);
+    ClickOn(window->GetButton(71452));
+    EXPECT_EQ(g_CommunityValues.szPage17Name[0], 0) << "the reset keeps the entry asked for";
 }
 
 TEST_F(RegionPage, FinishingNeedsAnotherMemberAndIsTheOwnersAlone) {

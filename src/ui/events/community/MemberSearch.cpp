@@ -127,6 +127,8 @@ void ResetSearchConditions() {
         // The selection event refills the dependent combo, as a choice by the player does.
         OnGUIEvent(EVENT_COMBOBOX_SELECTION_CHANGED, 71460, first);
     }
+    // The entry asked for is given up with the conditions.
+    std::memset(g_CommunityValues.szPage17Name, 0, sizeof g_CommunityValues.szPage17Name);
     // Applied to an entry: the messenger's answer 3805 said so, until its event 3807.
     if (g_CommunityValues.bPageFlagB) SendSearchRenewal();
 }

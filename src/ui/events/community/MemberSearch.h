@@ -30,7 +30,8 @@ constexpr int kFeeRatios = 6;
 void ShowSearchSubPage3();
 // Button 71451: the search by the chosen conditions (3802; -1 without one), the results reset.
 void SearchMembers();
-// Button 71452: the conditions back to their first items; an applied player withdraws (3806).
+// Button 71452: the conditions back to their first items and the kept entry name cleared; an
+// applied player withdraws (3806).
 void ResetSearchConditions();
 // Button 71475: a registered player's registration renewed (3806).
 void RenewSearchRegistration();

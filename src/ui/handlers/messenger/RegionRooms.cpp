@@ -25,7 +25,6 @@
 #include "ui/handlers/messenger/MessengerKit.h"
 
 int32_t g_nRegionRoomCode = 0;
-char16_t g_szRegionRoomName[256] = {};
 
 namespace regionrooms {
 
@@ -36,6 +35,8 @@ constexpr int kRoomWindow = 71542, kMemberList = 71503;
 constexpr int kTitleBytes = 64, kTitleReadBytes = 200;
 constexpr int kFactionRoomFirst = 30031, kFactionRoomLast = 30051;
 constexpr size_t kFactionByte = 25;
+// A name field's 20 bytes end with their terminator.
+constexpr size_t kEntryNameBytes = 19;
 
 std::u16string ComboSelection(CGUIDialog* d, int id, bool& selected) {
     CGUIComboBox* combo = d->GetComboBox(id);
@@ -107,7 +108,7 @@ void JoinRegionRoom() {
     const int row = list ? list->m_nSelected : -1;
     if (row < 0 || row >= MyInfoState::kSetEntries || !list->GetItem(row)) return WhiteNotice(1050904);
     const uint8_t* entry = g_MyInfoState.m_SetInfo.aEntry[row];
-    const std::string name(reinterpret_cast<const char*>(entry), strnlen(reinterpret_cast<const char*>(entry), 20));
+    const std::string name(reinterpret_cast<const char*>(entry), strnlen(reinterpret_cast<const char*>(entry), kEntryNameBytes));
     if (name.empty()) return WhiteNotice(1050904);
     const int32_t kind = g_MyInfoState.m_SetInfo.anValueA[row];
     if (kind >= kFactionRoomFirst && kind <= kFactionRoomLast &&
@@ -117,7 +118,8 @@ void JoinRegionRoom() {
     r.Init();
     std::memcpy(r.Data() + 2, name.data(), name.size());
     g_MessengerServer.SendRecord(r.Data(), MSG_REQ_3804::kSize);
-    AnsiToWide(g_szRegionRoomName, name.c_str(), g_nCodePage, static_cast<int>(std::size(g_szRegionRoomName)));
+    char16_t(&kept)[20] = g_CommunityValues.szPage17Name;
+    AnsiToWide(kept, name.c_str(), g_nCodePage, static_cast<int>(std::size(kept)));
 }
 
 void FinishRegionRoom() {

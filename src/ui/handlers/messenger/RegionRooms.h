@@ -5,10 +5,10 @@
 
 // The region code of the room being created; kept between creations.
 extern int32_t g_nRegionRoomCode;
-// The name of the region room asked for last.
-extern char16_t g_szRegionRoomName[256];
 
 void CreateRegionRoom();
+// The entry request (3804) for the selected result; its name, at most 19 bytes as a name field
+// holds, is kept in the community values until the messenger's event 3807 or a reset clears it.
 void JoinRegionRoom();
 void FinishRegionRoom();
 void JoinSelectedChatRoom();
