@@ -23,7 +23,7 @@ using fixture::Bytes;
 std::vector<fixture::PeerCharacter> SearchCharacters() {
     fixture::PeerCharacter brisk;
     brisk.name = "Brisk";
-    brisk.job = 1;
+    brisk.job = 2;
     return {brisk};
 }
 
@@ -79,7 +79,7 @@ TEST_F(SampleMemberSearch, EachSearchIsAnsweredWithTheRegistrationsOfItsArea) {
     fixture::SampleMemberSearchServer server(messenger, SearchCharacters());
     const std::vector<fixture::SampleSearchEntry> entries = fixture::SampleSearchEntries(SearchCharacters());
     using Listing = std::vector<std::pair<std::string, std::string>>;
-    const Listing everyone = {{"Brisk", "Level 7 Warrior, party wanted"},
+    const Listing everyone = {{"Brisk", "Level 7 Assassin, party wanted"},
                               {"Corvin", "Level 23 Barbarian, party wanted"},
                               {"Wren", "Level 7, party wanted"},
                               {"Mira", "Level 18, party wanted"}};
