@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -51,13 +50,6 @@ const ChosenTabCase kChosenTabCases[] = {
     {"Btn_KeyConfig_Tab.spr", 5, 4},
 };
 
-// Two back-buffer pixels of about the same colour (each channel within an eighth): a sprite's
-// pixels and a solid square's reach the buffer through different formats.
-bool ChosenTabNear(uint16_t a, uint16_t b) {
-    const auto close = [](int x, int y, int range) { return std::abs(x - y) <= range / 8; };
-    return close(a >> 11, b >> 11, 32) && close((a >> 5) & 0x3F, (b >> 5) & 0x3F, 64) && close(a & 0x1F, b & 0x1F, 32);
-}
-
 class SampleChosenTabs : public ::testing::Test {
 protected:
     void TearDown() override { plat::fs::InvalidateCache(); }
@@ -80,8 +72,8 @@ TEST_F(SampleChosenTabs, EachTabShowsItsChosenLookOnlyWhenChecked) {
     for (const ChosenTabCase& c : kChosenTabCases) {
         jSprite s;
         ASSERT_TRUE(s.Load((root / "zKorea" / "Ui" / "Main" / c.sprite).u16string())) << c.sprite;
-        EXPECT_TRUE(ChosenTabNear(LeftEdge(s, c.chosen), chosenEdge)) << c.sprite << " frame " << c.chosen << " is not the chosen look";
-        EXPECT_FALSE(ChosenTabNear(LeftEdge(s, c.unchosen), chosenEdge)) << c.sprite << " frame " << c.unchosen << " looks chosen";
+        EXPECT_TRUE(fixture::ShownNear(LeftEdge(s, c.chosen), chosenEdge)) << c.sprite << " frame " << c.chosen << " is not the chosen look";
+        EXPECT_FALSE(fixture::ShownNear(LeftEdge(s, c.unchosen), chosenEdge)) << c.sprite << " frame " << c.unchosen << " looks chosen";
     }
 }
 
