@@ -1,8 +1,9 @@
 // Every tab of the sample drawn by a radio button or check box shows its chosen look in the frame
-// the control draws while checked (frame 1; the key window's tabs draw their own frame less one),
-// and its unchosen look in the frame it draws otherwise. A tab's chosen look is framed in the
-// title colour, its other looks in the window edge's, so a pixel of its left edge tells them
-// apart (below the top row, which some tabs cut to a thinner row make half see-through).
+// the control draws while checked (frame 1; the key window's and the NPC store's tabs draw their
+// own frame less one), and its unchosen look in the frame it draws otherwise. A tab's chosen look
+// is framed in the title colour, its other looks in the window edge's, so a pixel of its left
+// edge tells them apart (below the top row, which some tabs cut to a thinner row make half
+// see-through).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -48,6 +49,9 @@ const ChosenTabCase kChosenTabCases[] = {
     // The monster book's tabs, the hot key pages, and the key window's keyboard and gamepad tabs.
     {"mondic_radio_1a.spr", 0, 1}, {"radio_6a.spr", 0, 1}, {"Btn_KeyConfig_Tab.spr", 1, 0},
     {"Btn_KeyConfig_Tab.spr", 5, 4},
+    // The NPC store's category tabs: a store's picture number p draws frame p - 1 while chosen;
+    // the pedlar's store shows pictures 3 and 5.
+    {"tab_NpcShop_Category.spr", 3, 2}, {"tab_NpcShop_Category.spr", 5, 4},
 };
 
 class SampleChosenTabs : public ::testing::Test {
