@@ -11,6 +11,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "stage/MyStage.h"
+#include "ui/PreviewMap.h"
 #include "world/WorldDrawSprites.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
@@ -144,6 +145,10 @@ void CTutorial::Render() {
     if (g_MyStage.IsFlashPlaying()) return;
     if (m_pExplainObj && m_pExplainObj->m_bShow && g_pProject && g_pProject->GetMap())
         m_pExplainObj->Draw(g_pProject->GetMap()->GetViewRect(), 0xFFFFFFFFu);
+}
+
+bool TutorialKeysLocked(TutorialKeyGroup group) {
+    return IsPreviewMap() && g_pTutorial && g_pTutorial->m_abKeyLock[group] != 0;
 }
 
 void CTutorial::SetEvent(int index, int value) {

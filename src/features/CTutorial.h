@@ -105,6 +105,12 @@ private:
 // The stage's tutorial object: null off the tutorial maps.
 extern CTutorial* g_pTutorial;
 
+// The two key groups the tutorial can lock (its key-lock bytes): the attack key, and the keys
+// that move the player (jump, walk and down).
+enum TutorialKeyGroup { kTutorialAttackKeys = 0, kTutorialMoveKeys = 1 };
+// On a preview map with a tutorial object, whether the group's keys are held back.
+bool TutorialKeysLocked(TutorialKeyGroup group);
+
 // The costume values of a gender (1 man, others woman) in the dressing order.
 void TutorialCostume(int gender, int32_t out[11]);
 // Theme 1 stage 96 or theme 64 stage 91: the maps where the costume is worn.

@@ -1654,11 +1654,9 @@ public:
         uint8_t bGmSkillUse = 0;
         int32_t nShopState = 0, nExchangeState = 0;
     } m_KeyGame;
-    // The preview object's freeze flag of the preview map (movement), the warehouse lock that
-    // keeps dialog 70385 open while walking and the warehouse index it waits on. No window is
-    // described that sets the flag or the lock, so they stay clear.
-    uint8_t m_bPreviewFreeze = 0;
-    // The tutorial object of the tutorial maps is g_pTutorial (features/CTutorial.h).
+    // The warehouse lock that keeps dialog 70385 open while walking and the warehouse index it
+    // waits on. No window is described that sets the lock, so it stays clear. The movement keys'
+    // lock of the tutorial maps is the tutorial object's (features/CTutorial.h).
     uint8_t m_bWarehouseLock = 0;
     int m_nPendingWarehouseIndex = -1;
     // The wedding's card window is open: the couple's arrows and the window keys wait for it.

@@ -22,7 +22,6 @@
 #include "platform/Crt.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
-#include "ui/PreviewMap.h"
 #include "world/jProject.h"
 
 namespace {
@@ -131,7 +130,7 @@ void MyStage::ProcessAttackKey(jObject_MyPlayer& p) {
     if (g_nTheme == 1 && g_nStage == 90 && m_nEventRoomState == 27) ++m_nGuideCounter;
     m_KeyPlayer.anCostumeEffect[0] = m_KeyGame.anWeaponCostume[0];
     m_KeyPlayer.anCostumeEffect[1] = m_KeyGame.anWeaponCostume[1];
-    if (IsPreviewMap() && g_pTutorial && g_pTutorial->m_abKeyLock[0]) return;
+    if (TutorialKeysLocked(kTutorialAttackKeys)) return;
     const int32_t weapon = g_MyInfoState.m_aEquip[0].nItemID;
     const bool battle = IsWhisperOfMonsterField(g_nTheme, g_nStage), mounted = m_KeyPlayer.bMounted != 0;
     if (AttackIn(weapon, 8090011, 8090020) && !mounted && !battle) return UseFishingRod(p);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/MapNumbers.h"
+#include "features/CTutorial.h"
 #include "core/PlayerIndex.h"
 #include "core/SceneState.h"
 #include "game/MyInfoState.h"
@@ -15,7 +16,6 @@
 #include "stage/MyStage.h"
 #include "world/jProject.h"
 #include "stage/MyStagePortalState.h"
-#include "ui/PreviewMap.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ bool MyStage::ProcessDownKey(jObject_MyPlayer* player) {
     const bool reversed = m_KeyGame.byForm == 4 || m_KeyGame.byForm == 12;
     const int key = reversed ? kDownKeyUp : kDownKeyDown;
     const int pad = reversed ? kDownPadUp : kDownPadDown;
-    const bool frozen = IsPreviewMap() && g_pPreviewPlayer && m_bPreviewFreeze;
+    const bool frozen = TutorialKeysLocked(kTutorialMoveKeys);
     const bool held = !frozen && (DownKeyDown(key) || DownPad(pad));
     bool taken = false, hopped = false;
     if (held) {

@@ -5,6 +5,7 @@
 #include "core/CLog.h"
 #include "core/MapNumbers.h"
 #include "data/M000011Tbl.h"
+#include "features/CTutorial.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "game/MyInfoState.h"
 #include "media/input/cInputLayer.h"
@@ -13,7 +14,6 @@
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
-#include "ui/PreviewMap.h"
 
 namespace {
 
@@ -186,8 +186,8 @@ void MyStage::StartDoubleJump(jObject_MyPlayer& p) {
 bool MyStage::ProcessJumpAndWalkKeys(jObject_MyPlayer* player) {
     if (!player) return true;
     jObject_MyPlayer& p = *player;
-    // The preview object's freeze stops both jumping and walking.
-    if (IsPreviewMap() && g_pPreviewPlayer && m_bPreviewFreeze) return false;
+    // The tutorial's lock on the moving keys stops both jumping and walking.
+    if (TutorialKeysLocked(kTutorialMoveKeys)) return false;
     const uint8_t form = m_KeyGame.byForm;
     if (JumpPressed(form == 4 || form == 12)) {
         ProcessJumpKey(p);

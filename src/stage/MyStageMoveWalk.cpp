@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/MapNumbers.h"
+#include "features/CTutorial.h"
 #include "features/CWedding.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/CSeanceAlbum.h"
@@ -135,8 +136,8 @@ float MyStage::ComputeWalkSpeed(const jObject_MyPlayer& player, float current) {
         if (skill) v = (level - 1.0f) * 0.5f + 9.0f;
     } else {
         v = skill ? (level - 1.0f) * 0.5f + 7.0f + bonus : base;
-        // The preview doll walks along, facing the player's way.
-        if (IsPreviewMap() && g_pPreviewPlayer) g_pPreviewPlayer->SetAction(player.m_chDirection == 1 ? 2 : 1);
+        // The tutorial hears which way the player walks: event 2 to the right, 1 to the left.
+        if (IsPreviewMap() && g_pTutorial) g_pTutorial->SetEvent(player.m_chDirection == 1 ? 2 : 1, 1);
     }
     m_fReportValue = v;
     return v;

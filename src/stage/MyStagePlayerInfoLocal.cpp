@@ -174,6 +174,8 @@ void MyStage::ApplyMyPlayerInfo(PKT_PLAYER_INFO& r) {
         g_nInventoryBlock = 1;
         g_nInventoryLockMode = 2;
     }
+    // The guild tag beside the name takes the colour of the record's name colour.
+    me->m_Plate.SetColorByIndex(v.nNameColour);
     StoreVlm(*me, *me);
     g_MyInfoState.m_byVlmFlag = me->m_bVlm;
     MarkInWars(r.Get<uint8_t>(pi::kFateWarMark), r.Get<uint8_t>(pi::kChaosMark), me->m_nServerId);

@@ -1,12 +1,12 @@
 // Every tab of the sample drawn by a radio button or check box shows its chosen look in the frame
-// the control draws while checked (frame 1; the key window's tabs draw their own frame less one),
-// and its unchosen look in the frame it draws otherwise. A tab's chosen look is framed in the
-// title colour, its other looks in the window edge's, so a pixel of its left edge tells them
-// apart (below the top row, which some tabs cut to a thinner row make half see-through).
+// the control draws while checked (frame 1; the key window's and the NPC store's tabs draw their
+// own frame less one), and its unchosen look in the frame it draws otherwise. A tab's chosen look
+// is framed in the title colour, its other looks in the window edge's, so a pixel of its left
+// edge tells them apart (below the top row, which some tabs cut to a thinner row make half
+// see-through).
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -49,14 +49,10 @@ const ChosenTabCase kChosenTabCases[] = {
     // The monster book's tabs, the hot key pages, and the key window's keyboard and gamepad tabs.
     {"mondic_radio_1a.spr", 0, 1}, {"radio_6a.spr", 0, 1}, {"Btn_KeyConfig_Tab.spr", 1, 0},
     {"Btn_KeyConfig_Tab.spr", 5, 4},
+    // The NPC store's category tabs: a store's picture number p draws frame p - 1 while chosen;
+    // the pedlar's store shows pictures 3 and 5.
+    {"tab_NpcShop_Category.spr", 3, 2}, {"tab_NpcShop_Category.spr", 5, 4},
 };
-
-// Two back-buffer pixels of about the same colour (each channel within an eighth): a sprite's
-// pixels and a solid square's reach the buffer through different formats.
-bool ChosenTabNear(uint16_t a, uint16_t b) {
-    const auto close = [](int x, int y, int range) { return std::abs(x - y) <= range / 8; };
-    return close(a >> 11, b >> 11, 32) && close((a >> 5) & 0x3F, (b >> 5) & 0x3F, 64) && close(a & 0x1F, b & 0x1F, 32);
-}
 
 class SampleChosenTabs : public ::testing::Test {
 protected:
@@ -80,8 +76,8 @@ TEST_F(SampleChosenTabs, EachTabShowsItsChosenLookOnlyWhenChecked) {
     for (const ChosenTabCase& c : kChosenTabCases) {
         jSprite s;
         ASSERT_TRUE(s.Load((root / "zKorea" / "Ui" / "Main" / c.sprite).u16string())) << c.sprite;
-        EXPECT_TRUE(ChosenTabNear(LeftEdge(s, c.chosen), chosenEdge)) << c.sprite << " frame " << c.chosen << " is not the chosen look";
-        EXPECT_FALSE(ChosenTabNear(LeftEdge(s, c.unchosen), chosenEdge)) << c.sprite << " frame " << c.unchosen << " looks chosen";
+        EXPECT_TRUE(fixture::ShownNear(LeftEdge(s, c.chosen), chosenEdge)) << c.sprite << " frame " << c.chosen << " is not the chosen look";
+        EXPECT_FALSE(fixture::ShownNear(LeftEdge(s, c.unchosen), chosenEdge)) << c.sprite << " frame " << c.unchosen << " looks chosen";
     }
 }
 

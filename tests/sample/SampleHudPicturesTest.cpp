@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -39,12 +38,6 @@ int HudPictureW(jSprite& s, int n) {
 int HudPictureH(jSprite& s, int n) {
     jSpriteFrame* f = s.GetFrame(n);
     return f && f->m_pImage ? f->m_pImage->m_nHeight : 0;
-}
-
-// Two back-buffer pixels of about the same colour (each channel within an eighth).
-bool HudPictureNear(uint16_t a, uint16_t b) {
-    const auto close = [](int x, int y, int range) { return std::abs(x - y) <= range / 8; };
-    return close(a >> 11, b >> 11, 32) && close((a >> 5) & 0x3F, (b >> 5) & 0x3F, 64) && close(a & 0x1F, b & 0x1F, 32);
 }
 
 class SampleHudPictures : public ::testing::Test {
@@ -138,7 +131,7 @@ TEST_F(SampleHudPictures, TheThemeMarkOfEachMapKindIsItsRegionWord) {
         const std::vector<uint16_t> px = DrawnCentred(s, static_cast<int>(t), 60, 40, w, h);
         // The word's strokes in its colour, blended a little at their edges.
         const uint16_t rgb = Shown(words[t].rgb);
-        EXPECT_GT(std::count_if(px.begin(), px.end(), [&](uint16_t v) { return HudPictureNear(v, rgb); }), 8);
+        EXPECT_GT(std::count_if(px.begin(), px.end(), [&](uint16_t v) { return fixture::ShownNear(v, rgb); }), 8);
     }
 }
 

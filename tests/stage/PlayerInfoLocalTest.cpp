@@ -65,6 +65,21 @@ TEST_F(LocalPlayerInfo, BuildsTheLocalPlayerAndItsNameCopy) {
     EXPECT_TRUE(second.bValue3);
 }
 
+TEST_F(LocalPlayerInfo, TheGuildTagOnThePlateTakesTheNameColour) {
+    struct Case {
+        int8_t colour;
+        uint32_t argb;
+    };
+    const Case cases[] = {{0, 0xFF96FA96u}, {1, 0xFFFA9696u}, {2, 0xFFFAFA96u}, {-1, 0xFFFAFA96u}};
+    for (const Case& c : cases) {
+        fixture::PlayerInfoWriter w = Mine();
+        w.Guild("Lanterns").NameColour(c.colour);
+        Apply(w);
+        ASSERT_NE(stage->m_pMyPlayer, nullptr);
+        EXPECT_EQ(stage->m_pMyPlayer->m_Plate.m_dwGuildTagColour, c.argb) << int(c.colour);
+    }
+}
+
 TEST_F(LocalPlayerInfo, NoLocalPlayerWithoutItsBodyPicture) {
     fixture::PlayerInfoWriter w = Mine();
     w.Body(9000050);

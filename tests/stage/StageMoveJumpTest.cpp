@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/M000011Tbl.h"
+#include "features/CTutorial.h"
 #include "support/ScrambledFileWriter.h"
 #include "support/StageActionFixture.h"
 
@@ -104,6 +105,25 @@ TEST_F(StageMoveJump, FormsFourAndTwelveJumpWithTheDownKey) {
     EXPECT_EQ(me.m_nRideState, 0);
     JumpKey(kDown);
     EXPECT_EQ(me.m_nRideState, 1);
+}
+
+TEST_F(StageMoveJump, TheTutorialsMoveLockHoldsTheJumpOnThePreviewMapOnly) {
+    CTutorial tutorial;
+    tutorial.m_abKeyLock[kTutorialMoveKeys] = 1;
+    g_pTutorial = &tutorial;
+    g_nTheme = 1, g_nStage = 94;
+    JumpKey();
+    EXPECT_EQ(me.m_nRideState, 0);
+    // Off the preview maps, or with the lock clear, the jump goes.
+    tutorial.m_abKeyLock[kTutorialMoveKeys] = 0;
+    JumpKey();
+    EXPECT_EQ(me.m_nRideState, 1);
+    me.m_nRideState = 0;
+    tutorial.m_abKeyLock[kTutorialMoveKeys] = 1;
+    g_nTheme = 2, g_nStage = 1;
+    JumpKey();
+    EXPECT_EQ(me.m_nRideState, 1);
+    g_pTutorial = nullptr;
 }
 
 TEST_F(StageMoveJump, NoJumpWhileBusyGuardingOrInForm70) {

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "features/CSeanceAlbum.h"
+#include "features/CTutorial.h"
 #include "features/CWedding.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIListBox.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
-#include "objects/jObject_Player.h"
 #include "stage/StageKeyLocks.h"
 #include "support/LearnedSkills.h"
 #include "support/StageActionFixture.h"
@@ -338,25 +338,34 @@ TEST_F(StageWalkCloses, NoWindowClosesWithoutAWalk) {
     EXPECT_TRUE(g_NpcDialog.IsVisible());
 }
 
-TEST_F(StageMoveWalk, ThePreviewDollWalksAlongOnThePreviewMap) {
+TEST_F(StageMoveWalk, TheTutorialHearsTheWalkAndItsMoveLockHoldsItOnThePreviewMap) {
     LearnWalk(1, 1, true);
-    jObject_Player doll;
-    doll.m_pMotion = motion.get();
-    jObject_Player* saved = g_pPreviewPlayer;
-    g_pPreviewPlayer = &doll;
+    CTutorial tutorial;
+    g_pTutorial = &tutorial;
+    // Off the preview maps the tutorial hears nothing and its lock holds nothing.
+    tutorial.m_abKeyLock[kTutorialMoveKeys] = 1;
+    EXPECT_FLOAT_EQ(Walk(), 7.0f);
+    EXPECT_EQ(tutorial.GetEvent(2), 0);
     g_nTheme = 1, g_nStage = 92;
-    Hold({kRight});
-    stage->ProcessJumpAndWalkKeys(&me);
-    EXPECT_EQ(doll.GetAction(), 2);
+    me.m_fSpeed = 0.0f;
+    EXPECT_FLOAT_EQ(Walk(), 0.0f) << "held by the lock";
+    EXPECT_EQ(tutorial.GetEvent(2), 0);
+    // The attack keys' lock leaves walking free; each way is told by its event with value 1.
+    tutorial.m_abKeyLock[kTutorialMoveKeys] = 0;
+    tutorial.m_abKeyLock[kTutorialAttackKeys] = 1;
+    EXPECT_FLOAT_EQ(Walk(), 7.0f);
+    EXPECT_EQ(tutorial.GetEvent(2), 1);
+    EXPECT_EQ(tutorial.GetEvent(1), 0);
     Hold({kLeft});
     stage->ProcessJumpAndWalkKeys(&me);
-    EXPECT_EQ(doll.GetAction(), 1);
-    // In a slow form the doll is left as it is.
-    doll.SetAction(0);
+    EXPECT_EQ(tutorial.GetEvent(1), 1);
+    // In a slow form nothing is told.
+    tutorial.Reset();
     stage->m_KeyPlayer.bySlowForm = 8;
+    Hold({kRight});
     stage->ProcessJumpAndWalkKeys(&me);
-    EXPECT_EQ(doll.GetAction(), 0);
-    g_pPreviewPlayer = saved;
+    EXPECT_EQ(tutorial.GetEvent(1) + tutorial.GetEvent(2), 0);
+    g_pTutorial = nullptr;
 }
 
 }  // namespace

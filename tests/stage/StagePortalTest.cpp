@@ -9,6 +9,7 @@ extern "C" {
 #include <lua.h>
 }
 
+#include "features/CTutorial.h"
 #include "game/MyInfoState.h"
 #include "game/QUESTDATA.h"
 #include "objects/jObject_MyPlayer.h"
@@ -103,6 +104,20 @@ TEST_F(Portals, OnlyAPressOfDownWithNoChangeAndNoFadeTakesAPortal) {
     EXPECT_TRUE(At(120, 230));
     Down({kUp, kDown});
     EXPECT_TRUE(At(400, 300));
+}
+
+TEST_F(Portals, TheTutorialsMoveLockHoldsTheDownKeyOnThePreviewMap) {
+    CTutorial tutorial;
+    tutorial.m_abKeyLock[kTutorialMoveKeys] = 1;
+    g_pTutorial = &tutorial;
+    OnMap(1, 93);
+    AddPortal(kBox, 1, 93, 400, 300);
+    Down();
+    EXPECT_TRUE(At(120, 230)) << "the down key counts as not held";
+    tutorial.m_abKeyLock[kTutorialMoveKeys] = 0;
+    Down();
+    EXPECT_TRUE(At(400, 300));
+    g_pTutorial = nullptr;
 }
 
 TEST_F(Portals, OnTheme0APortalSetsTheNextMapAndPhase6) {

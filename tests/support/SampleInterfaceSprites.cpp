@@ -15,6 +15,7 @@
 #include "support/SamplePainter.h"
 #include "support/SampleSkillIcons.h"
 #include "support/SampleSlotArt.h"
+#include "support/SampleStoreTabArt.h"
 #include "support/SampleVLKeeperArt.h"
 #include "support/SampleFateWarArt.h"
 #include "support/SampleWarArt.h"
@@ -227,6 +228,7 @@ std::vector<uint8_t> InterfaceSpriteBytes(const std::string& name) {
     if (std::vector<uint8_t> own = MissionBannerSpriteBytes(name); !own.empty()) return own;
     if (std::vector<uint8_t> own = NoticeBoxSpriteBytes(name); !own.empty()) return own;
     if (std::vector<uint8_t> own = OxQuizSpriteBytes(name); !own.empty()) return own;
+    if (std::vector<uint8_t> own = StoreTabSpriteBytes(name); !own.empty()) return own;
     const InterfaceLook look = InterfaceSpriteLook(name);
     std::vector<FrameRecord> frames;
     for (int f = 0; f < look.frames; ++f)

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "support/FixtureDir.h"
+#include "support/SampleGiftDollArt.h"
 #include "support/MotionWriter.h"
 #include "support/SamplePainter.h"
 #include "support/SpriteWriter.h"
@@ -369,8 +370,6 @@ bool WriteSampleScenery(const std::filesystem::path& root) {
             {"/Data/OBJ/NPC/elder", "elder", 32, 64, true},       {"/Data/OBJ/Object/portal", "portal", 48, 80, true},
             // The pedlar and Tilda, each in a figure of their own.
             {kSamplePedlarFigure, "pedlar", 32, 64, true},        {kSampleTildaFigure, "tilda", 32, 64, true},
-            // The gift doll every stage sets up (a small figure of the elder's drawing).
-            {"/Data/OBJ/PET/Ydoll_061_1", "elder", 20, 40, true},
         };
         for (const auto& t : things) {
             const std::string spr = std::string(t.base) + ".spr", mot = std::string(t.base) + ".mot";
@@ -386,7 +385,8 @@ bool WriteSampleScenery(const std::filesystem::path& root) {
     } catch (...) {
         return false;
     }
-    return true;
+    // The gift doll every stage sets up walks over these fields in a figure of its own.
+    return WriteSampleGiftDollArt(root);
 }
 
 }  // namespace fixture

@@ -1,6 +1,7 @@
 #include "support/TestDisplay.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <cstdint>
 #include <vector>
@@ -64,6 +65,11 @@ bool TestDisplay::Pixel(int x, int y, uint16_t* out) {
     if (x < 0 || y < 0 || x >= s.W() || y >= s.H()) return false;
     std::memcpy(out, s.Row(y) + 2 * x, 2);
     return true;
+}
+
+bool ShownNear(uint16_t a, uint16_t b) {
+    const auto close = [](int x, int y, int range) { return std::abs(x - y) <= range / 8; };
+    return close(a >> 11, b >> 11, 32) && close((a >> 5) & 0x3F, (b >> 5) & 0x3F, 64) && close(a & 0x1F, b & 0x1F, 32);
 }
 
 uint16_t TestDisplay::Shown(uint32_t rgb) {

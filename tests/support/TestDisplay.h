@@ -20,6 +20,10 @@ bool LoadWhiteFill();
 
 // A w x h device and a font manager on the test font, installed as g_pD3DDevice and
 // g_pFontManager (with font slot 1 selected and the white fill loaded) for the object's life.
+// Two back-buffer pixels of about the same colour (each channel within an eighth): a sprite's
+// pixels and a solid square's reach the buffer through different formats.
+bool ShownNear(uint16_t a, uint16_t b);
+
 class TestDisplay {
 public:
     TestDisplay(int w, int h);
