@@ -2,7 +2,8 @@
 // and the alliance list as a player reaches them. The messenger (F) lists the friends; Brisk's
 // row right-clicked brings up the friend menu, whose Guild entry asks for the card of his guild,
 // and the card opens on its titled ground with the guild's alliance; its Withdraw button is
-// answered with the guild's refusal, since the player asked to join nothing, and its x closes it. The pedlar's
+// answered with the guild's refusal, since the player asked to join nothing; its Join is refused
+// in the client, the player being in a guild; and its x closes it. The pedlar's
 // Alliance list answer opens the list with the sample alliance; its row chosen and View pressed,
 // the alliance's window names its two guilds and their masters, and Escape closes it. No screen
 // on the way draws a stand-in for a text.
@@ -33,10 +34,13 @@ constexpr uint32_t kGuildEntryRgb = 0x405070;
 constexpr int kCardX = 512 - fixture::kGuildCardW / 2, kCardY = 384 - fixture::kGuildCardH / 2;
 const std::string kWithdraw = std::to_string(kCardX + 112 + fixture::kGuildCardButtonW / 2) + " " +
                               std::to_string(kCardY + 303 + fixture::kDirectoryButtonH / 2);
+const std::string kJoin = std::to_string(kCardX + 42 + fixture::kGuildCardButtonW / 2) + " " +
+                          std::to_string(kCardY + 303 + fixture::kDirectoryButtonH / 2);
 const std::string kCardClose = std::to_string(kCardX + fixture::kGuildCardW - 30 + 8) + " " + std::to_string(kCardY + 7 + 8);
 // A notice box's one OK.
 const std::string kNoticeOk = "561 402";
 constexpr const char* kRefused = "The guild refused that.";
+constexpr const char* kInAGuild = "Already in a guild.";
 
 // The pedlar's second answer, under his store's; the alliance list centred on the screen with
 // its first row and its View button, and the alliance's window centred too.
@@ -80,6 +84,9 @@ TEST(SampleGuildDirectoryRun, TheFriendMenusGuildEntryOpensTheCardOfTheFriendsGu
     s += std::string("drawn \"") + fixture::kSampleAllianceName + "\" move 1 1\n+2 dump card\n";
     s += fixture::SettledClickScript(kWithdraw) + "drawn \"" + kRefused + "\" dump refused\n";
     s += fixture::SettledClickScript(kNoticeOk) + "gone \"" + kRefused + "\" dump refusal_closed\n";
+    // Its Join: the player has a guild, and the card says so itself.
+    s += fixture::SettledClickScript(kJoin) + "drawn \"" + kInAGuild + "\" dump join_refused\n";
+    s += fixture::SettledClickScript(kNoticeOk) + "gone \"" + kInAGuild + "\" move 1 1\n";
     // The card's x closes it.
     s += fixture::SettledClickScript(kCardClose) + "gone \"" + fixture::kSampleAllianceName + "\" dump card_closed\n+0 dump last\n";
     fixture::SampleLocalRunResult run;
@@ -87,12 +94,13 @@ TEST(SampleGuildDirectoryRun, TheFriendMenusGuildEntryOpensTheCardOfTheFriendsGu
 
     EXPECT_EQ(fixture::CountOccurrences(run.served, "guild card of Lanterns for Brisk"), 1u) << run.served;
     EXPECT_EQ(fixture::CountOccurrences(run.served, "join withdrawal answered with 1"), 1u) << run.served;
+    EXPECT_EQ(fixture::CountOccurrences(run.served, "guild join asked of"), 0u) << "a member's join left the client";
     EXPECT_GT(TitlePixelsGuildDirectoryRun(run, "card", kCardX, kCardY, fixture::kGuildCardW), 20) << "the card's title band";
     const std::vector<std::string> card = fixture::DrawnTexts(run.dumps, "card");
     EXPECT_TRUE(DrawsGuildDirectoryRun(card, "Lanterns")) << "the card names no guild";
     EXPECT_FALSE(DrawsGuildDirectoryRun(fixture::DrawnTexts(run.dumps, "card_closed"), fixture::kSampleAllianceName))
         << "the card stays";
-    ExpectNoStandIns(run, {"opened", "card", "refused", "refusal_closed", "card_closed"});
+    ExpectNoStandIns(run, {"opened", "card", "refused", "refusal_closed", "join_refused", "card_closed"});
 }
 
 TEST(SampleGuildDirectoryRun, ThePedlarsAllianceListShowsTheSampleAllianceAndItsGuilds) {
