@@ -71,6 +71,7 @@
 #include "support/SampleMemberSearch.h"
 #include "support/SampleFriendProfile.h"
 #include "support/SampleGuild.h"
+#include "support/SampleGuildDirectory.h"
 #include "support/SampleMonsterFight.h"
 #include "support/SampleMonsterDictionary.h"
 #include "support/SampleSeanceAlbum.h"
@@ -257,6 +258,8 @@ int main(int argc, char** argv) {
     // The player's guild: its status and directory at the messenger login, its members, join
     // requests and benefit purchase log when the guild window asks.
     fixture::SampleGuildServer guild(messengerPeer, cs.characters[0].name);
+    // Other guilds' cards and the alliance list, as the friend menu and the pedlar ask for them.
+    fixture::SampleGuildDirectoryServer guildDirectory(messengerPeer, cs.characters[0].name);
     ch.messengerPort = messengerPeer.PortText();
     // The chosen channel's game server is the local field server.
     ch.gamePort = field.Port();
@@ -624,6 +627,7 @@ int main(int argc, char** argv) {
         for (const std::string& line : friendProfile.Serve()) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : memberSearch.Serve()) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : guild.Serve()) std::printf("local_servers: %s\n", line.c_str());
+        for (const std::string& line : guildDirectory.Serve()) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : guild.ServeField(field)) std::printf("local_servers: %s\n", line.c_str());
         for (; nameChecksSeen < requests.size(); ++nameChecksSeen) {
             const std::vector<uint8_t>& p = requests[nameChecksSeen].packet;

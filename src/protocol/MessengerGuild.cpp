@@ -237,7 +237,9 @@ void GuildCard(ReplyContext& c, const uint8_t* r) {
     // to the front; other answers only refresh the hidden card.
     const bool shown = dlg->IsVisible() || g_bGuildInfoRequested;
     g_bGuildInfoRequested = 0;
-    dlg->RemoveAllControls();
+    // The last card's lines and mark go; the card's join, withdraw and close buttons stay, or
+    // the card could be neither used nor closed.
+    dlg->RemoveTempControls();
     dlg->AddStatic(14465, 0, 0, nullptr, 0, false);
     const std::u16string name = Cp(r, 28, 20);
     for (int i = 0; i < kGuildDirEntries; ++i) {
@@ -398,7 +400,10 @@ void AllianceProposal(ReplyContext&, const uint8_t* r) {
 
 void AllianceDirectory(ReplyContext& c, const uint8_t* r) {
     CGUIDialog* dlg = Dialog(14966);
-    if (dlg && !dlg->IsVisible()) dlg->SetVisible(true);
+    if (dlg && !dlg->IsVisible()) {
+        dlg->SetVisible(true);
+        msgrkit::BringToFront(dlg);
+    }
     AllianceEntry empty{};
     empty.nId = -1;
     empty.nValue = -1;
@@ -414,7 +419,11 @@ void AllianceDirectory(ReplyContext& c, const uint8_t* r) {
 void AllianceCard(ReplyContext&, const uint8_t* r) {
     CGUIDialog* dlg = Dialog(14969);
     if (!dlg) return;
-    if (!dlg->IsVisible()) dlg->SetVisible(true);
+    // Opened from the alliance list, it comes in front of the list, not behind it.
+    if (!dlg->IsVisible()) {
+        dlg->SetVisible(true);
+        msgrkit::BringToFront(dlg);
+    }
     for (int i = 0; i < 3; ++i) {
         if (CGUIStatic* s = dlg->GetStatic(14970 + 2 * i)) s->SetText(Cp(r, 4 + 48 * i + 4, 20).c_str());
         if (CGUIStatic* s = dlg->GetStatic(14971 + 2 * i)) s->SetText(Cp(r, 4 + 48 * i + 24, 20).c_str());

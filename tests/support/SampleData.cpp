@@ -24,6 +24,7 @@
 #include "support/SampleAlbumArt.h"
 #include "support/SampleMenuWindowArt.h"
 #include "support/SampleGuildWindowArt.h"
+#include "support/SampleGuildDirectoryArt.h"
 #include "support/SampleWorldMapArt.h"
 #include "support/SampleKeyConfigArt.h"
 #include "support/SampleGameMenuArt.h"
@@ -78,6 +79,8 @@ bool WriteSampleData(const std::filesystem::path& root) {
     if (!WriteSampleFriendProfileArt(root / "zKorea")) return false;
     // The guild window's page tabs and the buttons of its pages.
     if (!WriteSampleGuildWindowArt(root / "zKorea")) return false;
+    // Another guild's card, the alliance list and an alliance's guilds.
+    if (!WriteSampleGuildDirectoryArt(root / "zKorea")) return false;
     // The world's own panels, the chat line's controls and the shared check and radio boxes.
     if (!WriteSampleHudWindowArt(root / "zKorea")) return false;
     if (!WriteSampleMonsterSounds(root)) return false;

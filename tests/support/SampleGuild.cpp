@@ -47,7 +47,7 @@ PeerBytes SampleGuildDirectory(const std::string& master) {
         int32_t id;
         const char* name;
         std::string master;
-    } guilds[] = {{kSampleGuildId, kSampleGuildName, master}, {12, "Ravens", "Corvin"}};
+    } guilds[] = {{kSampleGuildId, kSampleGuildName, master}, {kSampleRavensId, "Ravens", "Corvin"}};
     PeerBytes b = MessengerRecord(3107, 8 + 52 * 2);
     GuildPut32(b, 4, 2);
     for (size_t i = 0; i < 2; ++i) {

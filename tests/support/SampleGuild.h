@@ -19,6 +19,8 @@ class LoopbackFieldPeer;
 
 constexpr int32_t kSampleGuildId = 7;
 constexpr const char* kSampleGuildName = "Lanterns";
+// The other guild of the directory, under Corvin.
+constexpr int32_t kSampleRavensId = 12;
 // The alliance the Lanterns lead, with the Ravens in it.
 constexpr int32_t kSampleAllianceId = 3;
 // The Lanterns' mark number (the directory entry's), and the colours of its 16 x 16 picture: a

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "support/SampleGuild.h"
+
 namespace fixture {
 
 PeerBytes MessengerRecord(uint16_t opcode, size_t size) {
@@ -25,7 +27,9 @@ int32_t Get32At(const PeerBytes& b, size_t at) {
 
 }  // namespace
 
-std::vector<SampleFriendEntry> SampleFriendEntries() { return {{"Brisk", 7, 0}, {"Corvin", 23, 1}, {"Dalia", 15, -1}}; }
+std::vector<SampleFriendEntry> SampleFriendEntries() {
+    return {{"Brisk", 7, 0, kSampleGuildId}, {"Corvin", 23, 1, kSampleRavensId}, {"Dalia", 15, -1, kSampleGuildId}};
+}
 
 PeerBytes FriendListRecord(const std::vector<SampleFriendEntry>& friends) {
     PeerBytes b = MessengerRecord(3601, 8 + 36 * friends.size());
@@ -34,7 +38,7 @@ PeerBytes FriendListRecord(const std::vector<SampleFriendEntry>& friends) {
         const size_t at = 8 + 36 * i;
         PutTextAt(b, at, 20, friends[i].name);
         Put32At(b, at + 20, friends[i].level);
-        Put32At(b, at + 24, -1);
+        Put32At(b, at + 24, friends[i].guild);
         b[at + 28] = static_cast<uint8_t>(friends[i].channel);
     }
     return b;

@@ -24,8 +24,10 @@ struct SampleFriendEntry {
     std::string name;
     int32_t level;
     int8_t channel;
+    int32_t guild = -1;  // the directory id of the friend's guild, -1 for none
 };
-// The sample's three friends: Brisk and Corvin on a channel, Dalia away.
+// The sample's three friends: Brisk and Corvin on a channel, Dalia away; Brisk and Dalia in the
+// player's guild, Corvin the Ravens' master.
 std::vector<SampleFriendEntry> SampleFriendEntries();
 // Reply 3601 of the friends, each a 36-byte entry (name, level, guild -1, channel, relation).
 PeerBytes FriendListRecord(const std::vector<SampleFriendEntry>& friends);

@@ -45,7 +45,9 @@ std::string SampleStoreNpcScript() {
                         {"npcsay", "function npcsay(npc)\n  CURRENT_NPC = npc\n"
                                    "  NPC_SAY(npc, 0, \"Blades and potions, PLAYERNAME. Have a look.\")\n"
                                    "  ADD_NEW_SHOP_BTN(npc, " +
-                                       std::to_string(kSampleStoreNumber) + ")\nend\n"}});
+                                       std::to_string(kSampleStoreNumber) + ")\n"
+                                   // He walks the roads, and knows the alliances that hold them.
+                                   "  ALLI_LISTVIEW(npc)\nend\n"}});
 }
 
 bool WriteSampleStoreNpc(const std::filesystem::path& root) {

@@ -20,7 +20,8 @@ inline constexpr char kSampleStoreNpcName[] = "Pedlar";
 
 // The pedlar's definition and placement on a stage.
 void AddSampleStoreNpc(ProjectSpec& stage);
-// npc_<kind - 4000000>.luc: its "npcsay" says one line and adds the store button of store 51.
+// npc_<kind - 4000000>.luc: its "npcsay" says one line and adds the store button of store 51
+// and the alliance list's.
 std::string SampleStoreNpcScriptName();
 std::string SampleStoreNpcScript();
 bool WriteSampleStoreNpc(const std::filesystem::path& root);

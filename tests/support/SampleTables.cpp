@@ -25,6 +25,7 @@
 #include "support/SampleMallTexts.h"
 #include "support/SampleWindowTexts.h"
 #include "support/SampleGuildTexts.h"
+#include "support/SampleGuildDirectoryTexts.h"
 #include "support/SampleShopButtonTexts.h"
 #include "support/SampleMessengerProfileTexts.h"
 #include "support/SampleBlockListTexts.h"
@@ -97,6 +98,7 @@ std::vector<std::pair<int32_t, std::string>> SampleTexts() {
     for (auto& t : SampleNpcTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleWindowTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleGuildTexts()) shown.push_back(std::move(t));
+    for (auto& t : SampleGuildDirectoryTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleMallTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleKeyTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleStatTexts()) shown.push_back(std::move(t));

@@ -152,6 +152,8 @@ TEST_F(GuildInfoButton, ACardNobodyAskedToSeeStaysHiddenAndOneOnScreenShowsTheNe
     ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return data.m_bGuildCardReady; }, 3000));
     EXPECT_FALSE(g_Dialog14464.IsVisible());
     EXPECT_NE(g_Dialog14464.FindControl(14465), nullptr) << "rebuilt all the same";
+    // Its join, withdraw and close buttons outlast the rebuild.
+    for (int id : {14466, 14467, 1}) EXPECT_NE(g_Dialog14464.FindControl(id), nullptr) << id;
 
     // Asked once, answered once: the next unasked answer leaves the closed card closed.
     m_list->SelectItem(0);

@@ -25,6 +25,7 @@
 #include "ui/CGUIListControl.h"
 #include "ui/GameDialogs.h"
 #include "ui/events/AnswerKit.h"
+#include "ui/events/community/PlayerMenu.h"
 #include "ui/handlers/messenger/MessengerKit.h"
 
 int32_t g_nFriendInfoNumber = 0;
@@ -179,6 +180,8 @@ void RequestFriendGuildInfo() {
     r.Init();
     r.SetName(2, ColumnText(row, 1).c_str(), g_nCodePage);
     g_MessengerServer.SendReq3114(r);
+    // The card answered is the one asked to be seen: it opens, as the player menu's does.
+    g_bGuildInfoRequested = 1;
 }
 
 void AddViewedPlayerAsFriend(CGUIControl* control) {
