@@ -619,7 +619,14 @@ TEST_F(SampleNpcTalk, ItsQuestWarpServiceAndExchangeButtonsAct) {
     RunNpcSayScript(L, &maren);
     std::vector<int> ids;
     for (CGUIButton* b : Buttons()) ids.push_back(b->m_nID);
-    EXPECT_EQ(ids, (std::vector<int>{37752, 49010, 49018, 71700, 49323, 49056, 49313, 49025, 71616, 49294, 49351, 40001}));
+    EXPECT_EQ(ids, (std::vector<int>{49025, 37752, 49010, 49018, 71700, 49323, 49056, 49313, 71616, 49294, 49351, 40001}));
+    // Every answer has a line of its own, one under the other in the one column.
+    const std::vector<CGUIButton*> answers = Buttons();
+    ASSERT_FALSE(answers.empty());
+    for (size_t i = 1; i < answers.size(); ++i) {
+        EXPECT_EQ(answers[i]->m_x, answers[0]->m_x) << answers[i]->m_nID;
+        EXPECT_GT(answers[i]->m_y, answers[i - 1]->m_y) << answers[i]->m_nID;
+    }
 
     SetQuest(1, 0);
     ClickButton(40001);

@@ -104,7 +104,7 @@ const std::vector<DrawnTextsScreen>& DrawnTextsScreens() {
         // her auction answer.
         s.push_back({"talk", fixture::WalkWestScript(fixture::BesideTheElder()) + "+500ms hold 32 57\n+100ms release 32 57\n", true});
         s.push_back({"talk_auction",
-                     "+10 hold 32 57\n+100ms release 32 57\ndrawn \"Go to the helper\" move 455 323\n+20 click 455 323\n"
+                     "+10 hold 32 57\n+100ms release 32 57\ndrawn \"Go to the helper\" move 455 338\n+20 click 455 338\n"
                      "+10 move 1 1\n",
                      true});
         // "die" said in the chat: the player lies down and the revival menu offers its ways back.

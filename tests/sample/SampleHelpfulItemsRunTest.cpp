@@ -43,8 +43,8 @@ bool DrawsHelpfulItems(const std::vector<std::string>& texts, const std::string&
 TEST(SampleHelpfulItemsRun, TheEnchantmentNamesItsHelpfulItemsAndTheRewardsTheirPoints) {
     // West to the elder, then her enchantment and her ranking rewards.
     std::string script = fixture::InTheWorldScript() + fixture::WalkWestScript(fixture::BesideTheElder());
-    script += HelpfulItemsOptionScript(462, 277, "200 cash", "enchant");
-    script += HelpfulItemsOptionScript(462, 397, "Short blade X 3", "ranking");
+    script += HelpfulItemsOptionScript(462, 292, "200 cash", "enchant");
+    script += HelpfulItemsOptionScript(462, 412, "Short blade X 3", "ranking");
     script += "+0 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplehelpful", script, &run));

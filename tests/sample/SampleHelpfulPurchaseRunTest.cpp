@@ -33,7 +33,7 @@ std::string ClickHelpfulPurchaseRun(int x, int y) {
 std::string PurchaseScript() {
     // West to the elder, her enchantment (the bag opens beside it), its helpful items' prices.
     std::string s = fixture::InTheWorldScript() + fixture::WalkWestScript(fixture::BesideTheElder());
-    s += "+10 hold 32 57\n+100ms release 32 57\ndrawn \"Go to the helper\" move 462 277\n" + fixture::SettledTrigger("462 277") + "click 462 277\n";
+    s += "+10 hold 32 57\n+100ms release 32 57\ndrawn \"Go to the helper\" move 462 292\n" + fixture::SettledTrigger("462 292") + "click 462 292\n";
     s += "drawn \"200 cash\" move 1 1\n" + ClickHelpfulPurchaseRun(kTabX, kTabY) + "+2 dump panel\n";
     // Buy: the purchase window with the item and the cash balance; OK: the purchase's answer.
     s += ClickHelpfulPurchaseRun(kBuyX, kBuyY) + "drawn \"5,000\" move 1 1\n+2 dump window\n";

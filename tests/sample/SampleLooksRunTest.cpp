@@ -23,7 +23,7 @@ constexpr char kWindowLooksRun[] = "Try a look on first.";
 constexpr char kChangedLooksRun[] = "Your look changed.";
 // Her talk's answer that opens the window; the window's eye and skin radios, its first cell and
 // its change button; the first button of a question box and the one of a notice (1024 x 768).
-constexpr char kLooksAnswerLooksRun[] = "467 367";
+constexpr char kLooksAnswerLooksRun[] = "467 382";
 constexpr char kEyeRadioLooksRun[] = "536 177";
 constexpr char kSkinRadioLooksRun[] = "658 177";
 constexpr char kFirstCellLooksRun[] = "525 210";

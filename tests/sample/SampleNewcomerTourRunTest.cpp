@@ -108,7 +108,7 @@ static_assert(fixture::kSampleEntryMoney == 12500, "the purse the runs see");
 // windows are titled, show no plain square and show the player's money; the sell window its fee.
 TEST(SampleNewcomerTourRun, TheAuctionsButtonOfTheWindowShownStandsChosen) {
     std::string s = fixture::InTheWorldScript() + fixture::WalkWestScript(fixture::BesideTheElder());
-    s += "+10 hold 32 57\n+100ms release 32 57\ndrawn \"Go to the helper\" move 450 325\n+10 click 450 325\n";
+    s += "+10 hold 32 57\n+100ms release 32 57\ndrawn \"Go to the helper\" move 450 340\n+10 click 450 340\n";
     s += "drawn \"All items\" move 1 1\n+2 dump buying\n";
     const std::string sell = std::to_string(kTourSellTab.x + 45) + " " + std::to_string(kTourSellTab.y + 11);
     s += "+10 move " + sell + "\n+10 click " + sell + "\ngone \"All items\" move 1 1\n+10 dump selling\n";
@@ -195,7 +195,7 @@ TEST(SampleNewcomerTourRun, TheParcelServicesPagesNameTheirFields) {
     const std::vector<fixture::SampleParcelPage>& pages = fixture::SampleParcelPages();
     ASSERT_EQ(pages.size(), 3u);
     std::string s = fixture::InTheWorldScript() + fixture::WalkWestScript(fixture::BesideTheElder());
-    s += "+10 hold 32 57\n+100ms release 32 57\ndrawn \"Go to the helper\" move 453 382\n+10 click 453 382\n";
+    s += "+10 hold 32 57\n+100ms release 32 57\ndrawn \"Go to the helper\" move 453 397\n+10 click 453 397\n";
     s += ParcelTabChosen(pages[0]) + "move 1 1\n+10 dump page0\n";
     for (size_t n = 1; n < pages.size(); ++n) {
         const std::string tab = std::to_string(x0 + pages[n].x + fixture::kSampleParcelTabW / 2) + " " +

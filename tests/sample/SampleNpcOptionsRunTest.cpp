@@ -107,17 +107,17 @@ TEST(SampleNpcOptionsRun, EachButtonOfTheEldersWindowsDoesWhatItSays) {
     s += std::string("+10 hold 32 57\n+100ms release 32 57\ndrawn \"") + kTalkCaptionNpcOptionsRun + "\" move 1 1\n+2 dump talk\n" +
          ClickNpcOptionsRun("708 480") + "gone \"" + kTalkCaptionNpcOptionsRun + "\" move 1 1\n";
     // The ranking rewards: the ranking asked for once by the talk's button and once by the window.
-    s += OptionNpcOptionsRun("462 397") + "drawn \"Short blade X 3\" move 1 1\n+2 dump ranking\n";
+    s += OptionNpcOptionsRun("462 412") + "drawn \"Short blade X 3\" move 1 1\n+2 dump ranking\n";
     s += EscapeNpcOptionsRun(300, 153, 320, 16) + "gone \"Short blade X 3\" move 1 1\n";
     // The Old Tower's Enter with no dungeon chosen: the refusal, and the tower put away with it;
     // the notice goes with its button.
-    s += OptionNpcOptionsRun("472 352") + "pixel 470 197 FFE0A0 move 1 1\n" + ClickNpcOptionsRun("711 495");
+    s += OptionNpcOptionsRun("472 367") + "pixel 470 197 FFE0A0 move 1 1\n" + ClickNpcOptionsRun("711 495");
     s += "drawn \"Choose a dungeon.\" move 1 1\n+2 dump tower_enter\n" + ClickNpcOptionsRun(kBoxOkNpcOptionsRun);
     s += "gone \"Choose a dungeon.\" move 1 1\npixel 470 197 4a698c move 1 1\n+2 dump tower_after\n";
     // The appearance window: the silver hair (first of its hair list) tried on, the change asked and agreed to
     // and made with the one coupon the bag holds; then the first eyes of its eye list, refused
     // for want of coupons.
-    s += OptionNpcOptionsRun("467 367") + "drawn \"Try a look on first.\" move 1 1\n+2 dump looks_open\n" +
+    s += OptionNpcOptionsRun("467 382") + "drawn \"Try a look on first.\" move 1 1\n+2 dump looks_open\n" +
          ClickNpcOptionsRun("597 177") + ClickNpcOptionsRun("525 210");
     s += "drawn \"Silver hair\" move 1 1\n+2 dump looks_tried\n" + ClickNpcOptionsRun("567 501");
     s += "drawn \"Change to this look?\" move 1 1\n+2 dump looks_asked\n" + ClickNpcOptionsRun(kBoxYesNpcOptionsRun);
@@ -132,7 +132,7 @@ TEST(SampleNpcOptionsRun, EachButtonOfTheEldersWindowsDoesWhatItSays) {
     // own tonic (three) traded for the four the bag holds, asked first, which brings the bag to
     // its consumables with the tonic in its first free cell; then, with one token left, refused
     // again. Escape closes the exchange and the bag beside it.
-    s += OptionNpcOptionsRun("442 337") + "drawn \"Maren's exchange\" move 1 1\n+2 dump exchange_open\n" +
+    s += OptionNpcOptionsRun("442 352") + "drawn \"Maren's exchange\" move 1 1\n+2 dump exchange_open\n" +
          ClickNpcOptionsRun(kBlueTonicCellNpcOptionsRun);
     s += ClickNpcOptionsRun("534 512") + "drawn \"Trade for this item?\" move 1 1\n+2 dump exchange_asked\n";
     s += ClickNpcOptionsRun(kBoxYesNpcOptionsRun) + "drawn \"You do not have enough tokens for that.\" move 1 1\n";
@@ -154,9 +154,9 @@ TEST(SampleNpcOptionsRun, EachButtonOfTheEldersWindowsDoesWhatItSays) {
     // Last, as it leaves the field: the dungeon's ranking, put away by its close button; again,
     // its Enter and the token window's count (none asked for, the two of the bag held), put away
     // by its Cancel; and once more, the token window's OK, which warps onto the sample floor.
-    s += OptionNpcOptionsRun("440 310") + "drawn \"Birch\" move 1 1\n+2 dump dungeon\n" + ClickNpcOptionsRun("759 172");
+    s += OptionNpcOptionsRun("440 325") + "drawn \"Birch\" move 1 1\n+2 dump dungeon\n" + ClickNpcOptionsRun("759 172");
     s += "gone \"Birch\" move 1 1\n+2 dump dungeon_closed\n+2 dump dungeon_after\n";
-    const std::string toTokens = OptionNpcOptionsRun("440 310") + "drawn \"Birch\" move 1 1\n" + ClickNpcOptionsRun("476 587") +
+    const std::string toTokens = OptionNpcOptionsRun("440 325") + "drawn \"Birch\" move 1 1\n" + ClickNpcOptionsRun("476 587") +
                                "drawn \"0 / 2\" move 1 1\n";
     s += toTokens + "+2 dump dungeon_tokens\n" + ClickNpcOptionsRun("537 465") + "gone \"0 / 2\" move 1 1\n";
     s += "+2 dump dungeon_tokens_closed\n+2 dump dungeon_tokens_after\n" + toTokens + ClickNpcOptionsRun("455 465");

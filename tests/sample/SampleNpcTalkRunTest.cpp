@@ -45,21 +45,21 @@ int TitlePixelsNpcTalkRun(const plat::image::Bitmap& bmp, const TalkOption& o) {
 // Each is waited for by its own mark, so a slow frame waits longer, not shorter.
 const std::vector<TalkOption>& TalkOptions() {
     static const std::vector<TalkOption> options = {
-        {"auction", 450, 325, "drawn \"All items\"", "All items", {"gone \"All items\""}, {}, 0, 0, nullptr, 0},
-        {"dungeon", 440, 310, "drawn \"Birch\"", "Birch", {"gone \"Birch\""}, {}, 0, 0, nullptr, 0},
+        {"auction", 450, 340, "drawn \"All items\"", "All items", {"gone \"All items\""}, {}, 0, 0, nullptr, 0},
+        {"dungeon", 440, 325, "drawn \"Birch\"", "Birch", {"gone \"Birch\""}, {}, 0, 0, nullptr, 0},
         // The trip's question, its price on its second line.
-        {"town", 620, 355, "drawn \" for 1,000 gold?\"", " for 1,000 gold?", {"gone \" for 1,000 gold?\"", "gone \"Go to the helper\""}, {}, 0, 0, nullptr, 0},
+        {"town", 440, 264, "drawn \" for 1,000 gold?\"", " for 1,000 gold?", {"gone \" for 1,000 gold?\"", "gone \"Go to the helper\""}, {}, 0, 0, nullptr, 0},
         // The enchantment: the service panel with the helpful items beside it, and the bag.
-        {"enchant", 462, 277, "drawn \"200 cash\"", "200 cash", {"gone \"200 cash\"", "gone \"Enchant an item\"", kBagGoneNpcTalkRun}, {300, 150, 550, 174}, 528, 165, "gone \"200 cash\"", 1},
-        {"event", 430, 292, "drawn \"Event token exchange\"", "You have no event tokens.", {"gone \"Event token exchange\""}, {224, 100, 524, 124}, 502, 115, "gone \"Event token exchange\"", 0},
+        {"enchant", 462, 292, "drawn \"200 cash\"", "200 cash", {"gone \"200 cash\"", "gone \"Enchant an item\"", kBagGoneNpcTalkRun}, {300, 150, 550, 174}, 528, 165, "gone \"200 cash\"", 1},
+        {"event", 430, 307, "drawn \"Event token exchange\"", "You have no event tokens.", {"gone \"Event token exchange\""}, {224, 100, 524, 124}, 502, 115, "gone \"Event token exchange\"", 0},
         // Her exchange lists what her script offers, beside the bag.
-        {"exchange", 442, 337, "drawn \"Maren's exchange\"", "Blue tonic", {"gone \"Maren's exchange\"", kBagGoneNpcTalkRun}, {300, 150, 636, 174}, 614, 165, "gone \"Maren's exchange\"", 1},
+        {"exchange", 442, 352, "drawn \"Maren's exchange\"", "Blue tonic", {"gone \"Maren's exchange\"", kBagGoneNpcTalkRun}, {300, 150, 636, 174}, 614, 165, "gone \"Maren's exchange\"", 1},
         // The Old Tower's entry draws its words in its pictures only.
-        {"tower", 472, 352, "pixel 470 197 FFE0A0", nullptr, {"pixel 470 197 4a698c"}, {262, 189, 762, 213}, 547, 557, "pixel 470 197 4a698c", 0},
-        {"looks", 467, 367, "drawn \"Try a look on first.\"", "Try a look on first.", {"gone \"Try a look on first.\""}, {312, 139, 712, 163}, 693, 154, "gone \"Try a look on first.\"", 0},
-        {"parcel", 453, 382, "pixel 473 237 FFE0A0", nullptr, {"pixel 473 237 4a6d8c", kBagGoneNpcTalkRun}, {352, 229, 672, 253}, 650, 244, "pixel 473 237 4a6d8c", 1},
+        {"tower", 472, 367, "pixel 470 197 FFE0A0", nullptr, {"pixel 470 197 4a698c"}, {262, 189, 762, 213}, 547, 557, "pixel 470 197 4a698c", 0},
+        {"looks", 467, 382, "drawn \"Try a look on first.\"", "Try a look on first.", {"gone \"Try a look on first.\""}, {312, 139, 712, 163}, 693, 154, "gone \"Try a look on first.\"", 0},
+        {"parcel", 453, 397, "pixel 473 237 FFE0A0", nullptr, {"pixel 473 237 4a6d8c", kBagGoneNpcTalkRun}, {352, 229, 672, 253}, 650, 244, "pixel 473 237 4a6d8c", 1},
         // The rewards' rows name their items.
-        {"ranking", 462, 397, "drawn \"Short blade X 3\"", "Long blade X 1", {"gone \"Short blade X 3\""}, {250, 150, 680, 174}, 480, 726, "gone \"Short blade X 3\"", 0},
+        {"ranking", 462, 412, "drawn \"Short blade X 3\"", "Long blade X 1", {"gone \"Short blade X 3\""}, {250, 150, 680, 174}, 480, 726, "gone \"Short blade X 3\"", 0},
     };
     return options;
 }
@@ -86,7 +86,7 @@ std::string NpcTalkScript() {
         s += "+2 dump " + name + "_closed\n+2 dump " + name + "_after\n";
     }
     // The helper's offer: its question, then its first button.
-    s += TalkScriptNpcTalkRun() + "drawn \"" + kTalkCaption + "\" move 440 264\n+10 click 440 264\n";
+    s += TalkScriptNpcTalkRun() + "drawn \"" + kTalkCaption + "\" move 440 279\n+10 click 440 279\n";
     s += "drawn \"Go to the helper?\" move 519 402\n+2 dump helper\n+10 click 519 402\n";
     // Taken, it warps the player to the field's east end, where the portal's name shows.
     s += "drawn \"Windy Hill\" dump last\n";
@@ -271,14 +271,14 @@ std::string BagPurseNpcTalkRun(const std::string& name) {
 // The offer's reward line gives the money, experience, PvP points and fame of her quest.
 TEST(SampleNpcTalkRun, HerQuestAndHerTripAreTaken) {
     const std::string escape = "+10 hold 27 1\n+100ms release 27 1\n";
-    const std::string quest = std::string("drawn \"") + kTalkCaption + "\" move 440 412\n+10 click 440 412\n";
+    const std::string quest = std::string("drawn \"") + kTalkCaption + "\" move 440 427\n+10 click 440 427\n";
     std::string s = fixture::InTheWorldScript() + fixture::WalkWestScript(fixture::BesideTheElder());
     s += TalkScriptNpcTalkRun() + quest + "drawn \"Welcome, Alder.\" move 1 1\n+2 dump offer\n";
     s += escape + "gone \"Welcome, Alder.\" move 1 1\n+2 dump offer_closed\n+2 dump offer_after\n";
     s += TalkScriptNpcTalkRun() + quest + "drawn \"Gladly\" move 430 252\n+10 click 430 252\n";
     s += "gone \"Welcome, Alder.\" move 1 1\n+2 dump taken_closed\n+2 dump taken_after\n";
     s += BagPurseNpcTalkRun("purse_before");
-    s += TalkScriptNpcTalkRun() + "drawn \"" + kTalkCaption + "\" move 620 355\n+10 click 620 355\n";
+    s += TalkScriptNpcTalkRun() + "drawn \"" + kTalkCaption + "\" move 440 264\n+10 click 440 264\n";
     s += "drawn \" for 1,000 gold?\" move 519 402\n+2 dump trip_asked\n+10 click 519 402\n";
     s += "drawn \"Loading\" move 1 1\ngone \"Loading\" move 1 1\n+2 dump trip_closed\n+2 dump trip\n";
     s += "drawn \"You lost 1000 gold.\" move 1 1\n+2 dump trip_paid\n" + BagPurseNpcTalkRun("purse_after") + "+10 dump last\n";

@@ -55,7 +55,7 @@ std::string FillParcelRun() {
 
 std::string ParcelScript() {
     std::string s = fixture::InTheWorldScript() + fixture::WalkWestScript(fixture::BesideTheElder());
-    s += "+10 hold 32 57\n+100ms release 32 57\ndrawn \"Go to the helper\" move 453 382\n+10 click 453 382\n";
+    s += "+10 hold 32 57\n+100ms release 32 57\ndrawn \"Go to the helper\" move 453 397\n+10 click 453 397\n";
     s += "pixel 473 237 FFE0A0 move 1 1\n+2 dump send\n";
     // The send form filled, then cleared (each dump lists what its own frame drew).
     s += FillParcelRun() + "drawn \"Wren\" move 1 1\n+2 dump filled\n" + ClickParcelRun(kClear);

@@ -50,7 +50,7 @@ std::string QuestBookScript() {
                       gone = fixture::PixelTrigger(band.x, band.y, band.closedRgb);
     // West to the elder, her talk, her quest's offer, taken.
     std::string s = fixture::InTheWorldScript() + fixture::WalkWestScript(fixture::BesideTheElder());
-    s += "+10 hold 32 57\n+100ms release 32 57\ndrawn \"Go to the helper\" move 440 412\n" + fixture::SettledTrigger("440 412") + "click 440 412\n";
+    s += "+10 hold 32 57\n+100ms release 32 57\ndrawn \"Go to the helper\" move 440 427\n" + fixture::SettledTrigger("440 427") + "click 440 427\n";
     s += "drawn \"Gladly\" move 430 252\n" + fixture::SettledTrigger("430 252") + "click 430 252\ngone \"Welcome, Alder.\" move 1 1\n";
     // The book, its "Doing" tab, the second region's group opened.
     s += fixture::HotKeyScript("81 16") + up + "move 1 1\n+2 dump book\n" + ClickQuestBookRun(kDoingTabAt);

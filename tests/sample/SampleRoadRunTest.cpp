@@ -35,7 +35,7 @@ constexpr const char* kDown = "40 208";
 constexpr const char* kSpace = "32 57";
 constexpr const char* kEscape = "27 1";
 // The elder's "Auction house" answer in her talk, as the 1024 x 768 layout places it.
-constexpr int kAuctionAnswerX = 455, kAuctionAnswerY = 323;
+constexpr int kAuctionAnswerX = 455, kAuctionAnswerY = 338;
 
 // Her talk, up once her first answer's caption is drawn; the auction house's rows come with the
 // field server's answer to its search.

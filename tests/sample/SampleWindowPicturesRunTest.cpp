@@ -67,8 +67,8 @@ TEST(SampleWindowPicturesRun, TheHotKeyWindowsShowDrawnPicturesWhereThePlainSqua
     script += fixture::WindowScript("talk", fixture::WalkWestScript(fixture::BesideTheElder()) + "+500ms hold 32 57\n+100ms release 32 57\n",
                                     fixture::TextMark("Go to the helper"), true);
     script += fixture::WindowScript("auction",
-                                    "+10 hold 32 57\n+100ms release 32 57\ndrawn \"Go to the helper\" move 455 323\n"
-                                    "+20 click 455 323\n+10 move 1 1\n",
+                                    "+10 hold 32 57\n+100ms release 32 57\ndrawn \"Go to the helper\" move 455 338\n"
+                                    "+20 click 455 338\n+10 move 1 1\n",
                                     fixture::TextMark("All items"), true);
     script += "+0 dump last\n";
     fixture::SampleLocalRunResult run;

@@ -35,12 +35,12 @@ struct UnderEventsWindow {
 
 const std::vector<UnderEventsWindow>& UnderEventsWindows() {
     static const std::vector<UnderEventsWindow> windows = {
-        {"looks", 467, 367, "drawn \"Try a look on first.\"", 1, {{312, 139, 712, 190}, {312, 272, 712, 328}}},
-        {"tower", 472, 352, "pixel 470 197 FFE0A0", 1, {{262, 189, 762, 240}, {262, 272, 762, 328}}},
+        {"looks", 467, 382, "drawn \"Try a look on first.\"", 1, {{312, 139, 712, 190}, {312, 272, 712, 328}}},
+        {"tower", 472, 367, "pixel 470 197 FFE0A0", 1, {{262, 189, 762, 240}, {262, 272, 762, 328}}},
         // The parcel window with the bag on its left: the bag's band too.
-        {"parcel", 453, 382, "pixel 473 237 FFE0A0", 2, {{352, 229, 672, 280}, {352, 280, 672, 328}, kBagBesideParcel}},
+        {"parcel", 453, 397, "pixel 473 237 FFE0A0", 2, {{352, 229, 672, 280}, {352, 280, 672, 328}, kBagBesideParcel}},
         // The rewards' first row: its points, the short blade's picture and its name.
-        {"ranking", 462, 397, "drawn \"Short blade X 3\"", 1,
+        {"ranking", 462, 412, "drawn \"Short blade X 3\"", 1,
          {{250, 150, 680, 215}, {355, 296, 670, 332}, {250, 272, 680, 328}}},
     };
     return windows;

@@ -23,8 +23,9 @@ bool WriteSampleUISetting(const std::filesystem::path& root) {
     std::error_code ec;
     std::filesystem::create_directories(root / "UserData", ec);
     std::ofstream f(root / "UserData" / "GameUISetting.ini", std::ios::binary);
-    // The panel a little in from the left edge, as a player drags it.
-    f << SampleUISettingText(40, 380, true);
+    // The game-info panel where the start-up builds it on the sample's 1024 x 768 screen: at the
+    // left edge, its bottom just over the chat log.
+    f << SampleUISettingText(0, 768 - 250, true);
     return static_cast<bool>(f);
 }
 

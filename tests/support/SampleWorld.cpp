@@ -225,10 +225,10 @@ ProjectSpec SampleRunTutorialMap() {
 std::string SampleNpcScriptName() { return NpcChunkFileName(kSampleNpcKind); }
 
 std::string SampleNpcScript() {
-    // Its quest-state check has nothing to mark. Under its speech: a warp offer to the helper on
-    // this map, the enchant service, an event exchange, the dungeon and the auction house, its
-    // hell exchange with what it offers, the dungeon entry, the paid trip to the first town, the
-    // appearance window, the parcel window, the ranking rewards and the first sample quest.
+    // Its quest-state check has nothing to mark. Under its speech: the paid trip to the first
+    // town, a warp offer to the helper on this map, the enchant service, an event exchange, the
+    // dungeon and the auction house, its hell exchange with what it offers, the dungeon entry,
+    // the appearance window, the parcel window, the ranking rewards and the first sample quest.
     return ScriptChunk({{"chkQState", "function chkQState(npc)\nend\n"},
                         {"getExchange", SampleNpcExchangeGoods()},
                         {"npcsay", std::string("function npcsay(npc)\n  CURRENT_NPC = npc\n  NPC_SAY(npc, 0, \"") +
@@ -236,15 +236,17 @@ std::string SampleNpcScript() {
 }
 
 std::string SampleNpcServiceButtons() {
-    return "  NPC_WARP_TO_HELPER_IN_CHUNG_UM_GOAN(npc)\n"
+    // The paid trip to the first town (1,000 gold), asked with its box first. Its button lays
+    // itself out in two columns, beside the button before it unless it follows the speech: first,
+    // it has a line of its own like every other answer.
+    return "  NPC_WARP_THEME_1(npc)\n"
+           "  NPC_WARP_TO_HELPER_IN_CHUNG_UM_GOAN(npc)\n"
            "  ADD_ENCHANT_BTN(npc)\n"
            "  ADD_EVENT_BTN_A(npc)\n"
            "  INFINITY_DUNGEON_1P(npc)\n"
            "  ADD_AUCTION_OPEN(npc)\n"
            "  ADD_HELL_EXCHANGE(npc)\n"
            "  HELL_ENTER(npc)\n"
-           // The paid trip to the first town (1,000 gold), asked with its box first.
-           "  NPC_WARP_THEME_1(npc)\n"
            "  ADD_BEAUTYSHOP_BTN(npc)\n"
            // The parcel window and the ranking event's rewards.
            "  ADD_PARCEL_SERVICE_BTN(npc)\n"

@@ -164,6 +164,16 @@ TEST_F(UISettingTest, TheSampleFoldersLayoutGivesThePlaceAndTheFlag) {
     EXPECT_EQ(g_nChatLayoutScreenWidth, 0) << "a file of the writer keeps the default chat layout";
 }
 
+// The layout the sample folder starts with keeps the game-info panel where the start-up builds
+// it, at the left edge just above the chat window: its notices come in over the chat log, not
+// in the middle of the world.
+TEST_F(UISettingTest, TheSampleFoldersPanelStandsAtItsBuiltPlace) {
+    ASSERT_TRUE(fixture::WriteSampleUISetting(m_cwd.Path()));
+    EXPECT_TRUE(LoadGameUISetting());
+    EXPECT_EQ(g_nGameInfoPosX, 0);
+    EXPECT_EQ(g_nGameInfoPosY, GetScreenHeight() - 250);
+}
+
 TEST_F(UISettingTest, TheSavedLinesAreInsertedUpToFortyFour) {
     struct Case {
         const char* size;
