@@ -32,6 +32,9 @@
 #include "support/SampleHotKeyWindowArt.h"
 #include "support/SampleMessengerPageArt.h"
 #include "support/SampleFriendProfileArt.h"
+#include "support/SampleChatRoomArt.h"
+#include "support/SampleMasterFeeArt.h"
+#include "support/SamplePartyFrameArt.h"
 #include "support/SampleHudWindowArt.h"
 #include "support/SampleWorld.h"
 #include "support/SampleVLKeeperArt.h"
@@ -77,6 +80,12 @@ bool WriteSampleData(const std::filesystem::path& root) {
     if (!WriteSampleMessengerPageArt(root / "zKorea")) return false;
     // The friend menu and the friend's information window it opens.
     if (!WriteSampleFriendProfileArt(root / "zKorea")) return false;
+    // The box a chat room is made in and the room's own window.
+    if (!WriteSampleChatRoomArt(root / "zKorea")) return false;
+    // The master page's fee window.
+    if (!WriteSampleMasterFeeArt(root / "zKorea")) return false;
+    // The party's member rows and the party bar's sharing buttons.
+    if (!WriteSamplePartyFrameArt(root / "zKorea")) return false;
     // The guild window's page tabs and the buttons of its pages.
     if (!WriteSampleGuildWindowArt(root / "zKorea")) return false;
     // Another guild's card, the alliance list and an alliance's guilds.

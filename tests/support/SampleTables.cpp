@@ -33,6 +33,7 @@
 #include "support/SampleFieldPushesTexts.h"
 #include "support/SampleFriendsTexts.h"
 #include "support/SampleRoomInviteTexts.h"
+#include "support/SampleRoomPanelTexts.h"
 #include "support/SampleChatRoomTexts.h"
 #include "support/SamplePartyTexts.h"
 #include "support/SampleFamilyItems.h"
@@ -113,6 +114,7 @@ std::vector<std::pair<int32_t, std::string>> SampleTexts() {
     for (auto& t : SampleFieldPushesTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleFriendsTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleRoomInviteTexts()) shown.push_back(std::move(t));
+    for (auto& t : SampleRoomPanelTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleChatRoomTexts()) shown.push_back(std::move(t));
     for (auto& t : SamplePartyTexts()) shown.push_back(std::move(t));
     for (auto& t : shown) {  // a later writer's text of an id replaces an earlier one

@@ -1,6 +1,7 @@
 // The chat rooms clicked: a room made with its limit, password and title in their fields, the
 // limit's bounds, the list's cool-down, the password and title refusals, the remembered member
-// row, and a rejoin that keeps the room's whole number and never makes a new room.
+// row, the member panel's switch sliding the panel out, and a rejoin that keeps the room's whole
+// number and never makes a new room.
 #include "CommunitySession.h"
 #include "gui/CGUIListBox.h"
 #include "stage/MyStage.h"
@@ -148,6 +149,22 @@ TEST_F(ChatRoomButtons, ARowButtonRemembersItsRowAndARowWithoutAMemberDoesNothin
     ClickOn(ButtonOf(room, 71510, 600, 40));
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
     EXPECT_EQ(g_nChatRoomRowAction, 3);
+}
+
+TEST_F(ChatRoomButtons, ThePanelSwitchSlidesTheMemberPanelOpen) {
+    CGUIDialog* room = Window(71542, 0, 0, 374, 356);
+    ASSERT_TRUE(room->AddStatic(71500, 34, 0, nullptr, 0, false));
+    CGUIButton* panelSwitch = ButtonOf(room, 71499, 350, 0);
+    CGUIListControl* members = ListOf(room, 71503, 4, false, 353, 125, 284, 225);
+    const CGUIControl* slide = room->FindControl(71500);
+    ClickOn(panelSwitch);
+    EXPECT_TRUE(members->m_bVisible);
+    for (int step = 0; step < 100 && slide->m_x != 332; ++step) g_MyStage.UpdateSidePanels();
+    EXPECT_EQ(slide->m_x, 332);
+    // The window takes its wide form, in which alone the member list is drawn, the switch at its
+    // right edge.
+    EXPECT_GE(room->m_width, 666);
+    EXPECT_EQ(panelSwitch->m_x, 332 + 311);
 }
 
 TEST_F(ChatRoomButtons, ARejoinSendsTheRoomsWholeNumberAndNeverMakesANewRoom) {

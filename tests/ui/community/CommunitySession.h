@@ -17,6 +17,7 @@
 #include "protocol/MessengerCommunity.h"
 #include "protocol/PartyTable.h"
 #include "protocol/RequestResults.h"
+#include "stage/MyStage.h"
 #include "support/GameListFixture.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ScopedTextTables.h"
@@ -51,6 +52,7 @@ protected:
         g_bChatRoomCreateMode = g_bChatRoomOptionsPending = false;
         g_nChatRoomListCooldown = 0;
         g_bChatRoomPanelShown = g_bChatRoomMinimised = g_bChatRoomSecondFlag = false;
+        g_MyStage.m_bSidePanelOpen = 0;
         g_nChatRoomRowAction = 0;
         g_ChatRoom.Leave();
         g_MessengerServer.Community().m_RoomNumber = -1;

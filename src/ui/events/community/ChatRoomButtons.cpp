@@ -155,6 +155,8 @@ void CancelChatRoomOptions(CGUIControl*& control) {
 
 void ToggleChatRoomPanel() {
     g_bChatRoomPanelShown = !g_bChatRoomPanelShown;
+    // The stage slides the panel open or shut by this state, widening or narrowing the window.
+    g_MyStage.m_bSidePanelOpen = g_bChatRoomPanelShown;
     CGUIDialog* d = FindGameDialog(kChatRoomWindow);
     if (!d) return;
     for (int id : {71502, kRoomMemberList})
