@@ -155,6 +155,9 @@ void MyStage::UpdateSidePanels() {
                 x = x < target ? std::min(target, x + 16) : std::max(target, x - 16);
                 slide->SetX(x);
                 side->SetSize(SpriteFrameWidth(side->m_pBackgroundSprite, 0) + x - 10, side->m_height);
+                // The window's clickable area follows its width, or the switch slid out to its
+                // right edge could not be clicked to slide the panel back.
+                side->UpdateBoundingBox();
                 if (CGUIControl* tail = side->FindControl(71499)) tail->SetX(x + 311);
             }
         }

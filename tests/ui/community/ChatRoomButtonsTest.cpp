@@ -165,6 +165,13 @@ TEST_F(ChatRoomButtons, ThePanelSwitchSlidesTheMemberPanelOpen) {
     // right edge.
     EXPECT_GE(room->m_width, 666);
     EXPECT_EQ(panelSwitch->m_x, 332 + 311);
+    // The switch at the wide window's edge lies inside the window and slides the panel back.
+    EXPECT_TRUE(room->ContainsPoint(room->m_x + panelSwitch->m_x + 2, room->m_y + 2));
+    ClickOn(panelSwitch);
+    for (int step = 0; step < 100 && slide->m_x != 34; ++step) g_MyStage.UpdateSidePanels();
+    EXPECT_EQ(slide->m_x, 34);
+    EXPECT_TRUE(room->ContainsPoint(room->m_x + 2, room->m_y + 2));
+    EXPECT_FALSE(room->ContainsPoint(room->m_x + 332 + 311 + 2, room->m_y + 2));
 }
 
 TEST_F(ChatRoomButtons, ARejoinSendsTheRoomsWholeNumberAndNeverMakesANewRoom) {
