@@ -69,7 +69,7 @@ TEST(SampleDeathRun, DieInTheChatLaysThePlayerDownAndOpensTheRevivalMenu) {
 namespace {
 
 // Red system lines (the refusals) in a row of the screen's left side, where the system lines
-// stand.
+// stand: the game-info panel's, just above the chat window.
 int RedLinePixelsDeathRun(const plat::image::Bitmap& bmp, int y0, int y1) {
     int n = 0;
     for (int y = y0; y < y1 && y < bmp.h; ++y)
@@ -87,7 +87,7 @@ bool DrawsDeathRun(const std::vector<std::string>& texts, const std::string& tex
 // The cash's refusal says the item's again, one line above it: a pixel of its first letter's
 // stroke there. The town's way back ends with the field server's full life (after its warp and
 // the stage entry): the life bar red again at its start.
-constexpr char kSecondRefusalShown[] = "pixel 90 458 ff0000 ", kRevivedShown[] = "pixel 120 10 c02828 ";
+constexpr char kSecondRefusalShown[] = "pixel 50 596 ff0000 ", kRevivedShown[] = "pixel 120 10 c02828 ";
 
 // The revival menu's three buttons on the first field, a town map: the revival item and the
 // cash are refused there (a red line each, the menu stays), the town asks first; its second
@@ -117,8 +117,8 @@ TEST(SampleDeathRun, EachButtonOfTheRevivalMenuDoesWhatItSays) {
     EXPECT_TRUE(DrawsDeathRun(fixture::DrawnTexts(run.dumps, "item"), kRefused));
     EXPECT_GT(band(item), kRevivalBandArea * 3 / 4) << "the menu is up again after the item's refusal";
     // The cash: the same refusal, a second red line over the first.
-    EXPECT_EQ(RedLinePixelsDeathRun(item, 455, 468), 0) << "one line after the item";
-    EXPECT_GT(RedLinePixelsDeathRun(cash, 455, 468), 10) << "a second line after the cash";
+    EXPECT_EQ(RedLinePixelsDeathRun(item, 593, 606), 0) << "one line after the item";
+    EXPECT_GT(RedLinePixelsDeathRun(cash, 593, 606), 10) << "a second line after the cash";
     EXPECT_GT(band(cash), kRevivalBandArea * 3 / 4) << "the menu is up again after the cash's refusal";
     // The town: its question hides the menu; its second button shows it again.
     EXPECT_LT(band(town), kRevivalBandArea / 4) << "the question stands alone";
