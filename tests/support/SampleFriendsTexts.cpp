@@ -23,7 +23,7 @@ std::vector<std::pair<int32_t, std::string>> SampleFriendsTexts() {
         {1044029, "Name:"},
         {1050955, "Name of a new disciple:"},
         {1010148, "That is you."},
-        {1050953, "You cannot take disciples."},
+        {1050953, "You cannot teach yet."},
         {1050962, "Let %s go?"},
         // The answers to a proposal: nobody of that name, said no, already taken, taken (the
         // new disciple's name); and to a release refused.
